@@ -1,0 +1,42 @@
+#include "textfile.h"
+
+#include "charcodes.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+namespace TextFile {
+
+static const char kBom[] = "\xEF\xBB\xBF";
+
+std::optional<QString> Read(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    if (bytes.startsWith(kBom))
+        return QString::fromUtf8(bytes.constData() + 3, bytes.size() - 3);
+    return CharCodes::Decode(bytes);
+}
+
+bool Save(const QString &path, const QString &text)
+{
+    QByteArray bytes;
+    if (CharCodes::Fits(text))
+        bytes = CharCodes::Encode(text);
+    else
+        bytes = QByteArray(kBom) + text.toUtf8();
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+} // namespace TextFile

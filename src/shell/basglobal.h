@@ -1,0 +1,36 @@
+#pragma once
+// Small routines every tool window shares.
+#include <QMessageBox>
+#include <QString>
+#include <functional>
+
+class QToolButton;
+class QWidget;
+class QLineEdit;
+class QPlainTextEdit;
+
+namespace basGlobal {
+
+// Empties the clipboard, then puts the text on it (an empty text leaves it empty).
+void CopyToClipboard(const QString &text);
+
+// The program's message box: title "Kestrix", the given icon and buttons.
+QMessageBox::StandardButton ShowMessage(QWidget *parent, const QString &text,
+                                        QMessageBox::Icon icon = QMessageBox::NoIcon,
+                                        QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+                                        QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
+
+// A 312 x 312 twip picture button showing the copy picture; a click copies
+// whatever `text` returns at that moment.
+QToolButton *MakeCopyButton(QWidget *parent, const QString &objectName,
+                            std::function<QString()> text);
+
+// Read-only with the button-face colour as its base, as every result box is.
+void StyleResultBox(QLineEdit *box);
+void StyleResultBox(QPlainTextEdit *box);
+
+// Line breaks: the computations work on CR LF texts; widgets use LF.
+QString ToCrLf(const QString &widgetText);
+QString FromCrLf(const QString &text);
+
+} // namespace basGlobal

@@ -1,0 +1,22 @@
+#include "kxWindow.h"
+
+#include "fieldfile.h"
+
+void kxWindow::Save(FieldWriter &out) const
+{
+    out.Integer(WinType).Integer(Left).Integer(Top).Integer(Width).Integer(Height)
+        .String(FileName).EndLine();
+}
+
+void kxWindow::Load(FieldReader &in)
+{
+    qint32 *const numbers[] = {&WinType, &Left, &Top, &Width, &Height};
+    for (qint32 *field : numbers) {
+        const auto value = in.ReadInteger(32);
+        if (!value)
+            return;
+        *field = qint32(*value);
+    }
+    if (const auto name = in.ReadString())
+        FileName = *name;
+}

@@ -1,0 +1,486 @@
+#include "mdiMain.h"
+
+#include "catalogue.h"
+#include "frmSplash.h"
+#include "kxSetup.h"
+#include "toolfactory.h"
+#include "toolwindow.h"
+#include "twips.h"
+#include "basglobal.h"
+
+#include <QActionGroup>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
+#include <QTreeWidget>
+#include <QUrl>
+#include <cmath>
+
+namespace {
+
+constexpr int KeyRole = Qt::UserRole;
+constexpr int ExpandedIconRole = Qt::UserRole + 1;
+constexpr int CollapsedIconRole = Qt::UserRole + 2;
+
+// The sidebar reports its own size changes, which drive the sidebar layout.
+class SidebarPanel : public QWidget
+{
+public:
+    std::function<void()> onResize;
+    using QWidget::QWidget;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QWidget::resizeEvent(event);
+        if (onResize)
+            onResize();
+    }
+};
+
+} // namespace
+
+mdiMain::mdiMain(QWidget *parent) : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("mdiMain"));
+    setWindowTitle(QStringLiteral("Kestrix"));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/kestrix.svg")));
+
+    auto *central = new QWidget(this);
+    auto *row = new QHBoxLayout(central);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+
+    auto *sidebar = new SidebarPanel(central);
+    m_pctSidebar = sidebar;
+    m_pctSidebar->setObjectName(QStringLiteral("pctSidebar"));
+    m_pctSidebar->setFixedWidth(Twips::ToPxX(2460, this));
+
+    m_tvTools = new QTreeWidget(m_pctSidebar);
+    m_tvTools->setObjectName(QStringLiteral("tvTools"));
+    m_tvTools->setHeaderHidden(true);
+    m_tvTools->setColumnCount(1);
+    m_tvTools->setExpandsOnDoubleClick(true);
+    Twips::Place(m_tvTools, 60, 60, 2292, 5592);
+    m_tvTools->installEventFilter(this);
+
+    m_lblHSlide = new QLabel(m_pctSidebar);
+    m_lblHSlide->setObjectName(QStringLiteral("lblHSlide"));
+    m_lblHSlide->setAutoFillBackground(true);
+    Twips::Place(m_lblHSlide, 2400, 0, 72, 5688);
+    m_lblHSlide->setCursor(QCursor(QIcon(QStringLiteral(":/icons/splitter.svg")).pixmap(32, 32)));
+    SetSplitterColour(palette().color(QPalette::Button));
+    m_lblHSlide->installEventFilter(this);
+
+    m_mdiArea = new QMdiArea(central);
+    m_mdiArea->setObjectName(QStringLiteral("mdiArea"));
+    m_mdiArea->setBackground(palette().brush(QPalette::Dark)); // application workspace
+    m_mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    connect(m_mdiArea, &QMdiArea::subWindowActivated, this, [](QMdiSubWindow *frame) {
+        if (!frame)
+            return;
+        if (auto *tool = qobject_cast<ToolWindow *>(frame->widget()))
+            tool->Activated();
+    });
+
+    row->addWidget(m_pctSidebar);
+    row->addWidget(m_mdiArea, 1);
+    setCentralWidget(central);
+
+    sidebar->onResize = [this] { SidebarLayout(); };
+
+    BuildMenus();
+    BuildToolTree();
+    basWindowControl::SetOpenWindows(&m_openWindows);
+
+    resize(Twips::ToPxX(7368, this), Twips::ToPxY(5688, this));
+}
+
+mdiMain::~mdiMain()
+{
+    // Tool windows unregister as they go; the list must outlive them.
+    const auto windows = m_openWindows.Windows();
+    for (ToolWindow *w : windows) {
+        QWidget *outer = w->SubWindow() ? static_cast<QWidget *>(w->SubWindow()) : w;
+        delete outer;
+    }
+    if (basWindowControl::OpenWindows() == &m_openWindows)
+        basWindowControl::SetOpenWindows(nullptr);
+}
+
+void mdiMain::BuildMenus()
+{
+    auto addItem = [this](QMenu *menu, const char *name, const QString &caption,
+                          auto handler) {
+        QAction *action = menu->addAction(caption);
+        action->setObjectName(QLatin1String(name));
+        connect(action, &QAction::triggered, this, handler);
+        return action;
+    };
+
+    QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
+    file->setObjectName(QStringLiteral("mnuFile"));
+    addItem(file, "mnuFileClose", QStringLiteral("Close"), [this] { close(); });
+
+    QMenu *view = menuBar()->addMenu(QStringLiteral("&Layout"));
+    view->setObjectName(QStringLiteral("mnuView"));
+    addItem(view, "mnuLayoutSave", QStringLiteral("Save Layout"), [this] { SaveLayout(); });
+    addItem(view, "mnuLayoutReload", QStringLiteral("Reload layout"), [this] { ReloadLayout(); });
+
+    m_mnuWindowS = menuBar()->addMenu(QStringLiteral("&Windows"));
+    m_mnuWindowS->setObjectName(QStringLiteral("mnuWindowS"));
+    addItem(m_mnuWindowS, "mnuWindowCascade", QStringLiteral("Cascade"),
+            [this] { m_mdiArea->cascadeSubWindows(); });
+    addItem(m_mnuWindowS, "mnuWindowTileH", QStringLiteral("Tile Horizontal"), [this] {
+        // One above the other, each the full width.
+        const auto frames = m_mdiArea->subWindowList(QMdiArea::CreationOrder);
+        QList<QMdiSubWindow *> shown;
+        for (QMdiSubWindow *f : frames)
+            if (f->isVisible() && !f->isMinimized())
+                shown << f;
+        if (shown.isEmpty())
+            return;
+        const QRect area = m_mdiArea->viewport()->rect();
+        const int h = area.height() / int(shown.size());
+        for (int i = 0; i < shown.size(); ++i) {
+            shown[i]->showNormal();
+            shown[i]->setGeometry(0, i * h, area.width(), h);
+        }
+    });
+    addItem(m_mnuWindowS, "mnuWindowTileV", QStringLiteral("Tile Vertical"), [this] {
+        // Side by side, each the full height.
+        const auto frames = m_mdiArea->subWindowList(QMdiArea::CreationOrder);
+        QList<QMdiSubWindow *> shown;
+        for (QMdiSubWindow *f : frames)
+            if (f->isVisible() && !f->isMinimized())
+                shown << f;
+        if (shown.isEmpty())
+            return;
+        const QRect area = m_mdiArea->viewport()->rect();
+        const int w = area.width() / int(shown.size());
+        for (int i = 0; i < shown.size(); ++i) {
+            shown[i]->showNormal();
+            shown[i]->setGeometry(i * w, 0, w, area.height());
+        }
+    });
+    addItem(m_mnuWindowS, "mnuWindowArrangeIcon", QStringLiteral("Arrange Icons"), [this] {
+        // Line the minimised windows up along the bottom edge, left to right.
+        const QRect area = m_mdiArea->viewport()->rect();
+        int x = 0;
+        int y = area.bottom() + 1;
+        const auto frames = m_mdiArea->subWindowList(QMdiArea::CreationOrder);
+        for (QMdiSubWindow *f : frames) {
+            if (!f->isMinimized())
+                continue;
+            const QSize s = f->size();
+            if (x > 0 && x + s.width() > area.width()) {
+                x = 0;
+                y -= s.height();
+            }
+            if (x == 0 && y == area.bottom() + 1)
+                y -= s.height();
+            f->move(x, y);
+            x += s.width();
+        }
+    });
+    QAction *sep = m_mnuWindowS->addSeparator();
+    sep->setObjectName(QStringLiteral("mnuWindowSep"));
+    addItem(m_mnuWindowS, "mnuWindowsCloseAll", QStringLiteral("Close All"), [this] { CloseAll(); });
+    connect(m_mnuWindowS, &QMenu::aboutToShow, this, [this] { FillWindowList(); });
+
+    QMenu *help = menuBar()->addMenu(QStringLiteral("&Help"));
+    help->setObjectName(QStringLiteral("mnuHelp"));
+    addItem(help, "mnuHelpHomePage", QStringLiteral("Visit the Kestrix Homepage"),
+            [this] { OpenHomePage(); });
+    addItem(help, "mnuHelpAbout", QStringLiteral("About"), [this] { ShowAbout(); });
+}
+
+void mdiMain::FillWindowList()
+{
+    for (QAction *a : std::as_const(m_windowListActions)) {
+        m_mnuWindowS->removeAction(a);
+        a->deleteLater();
+    }
+    m_windowListActions.clear();
+
+    const auto frames = m_mdiArea->subWindowList(QMdiArea::CreationOrder);
+    if (frames.isEmpty())
+        return;
+    m_windowListActions << m_mnuWindowS->addSeparator();
+    QMdiSubWindow *active = m_mdiArea->activeSubWindow();
+    int number = 1;
+    for (QMdiSubWindow *frame : frames) {
+        QString caption = frame->windowTitle();
+        caption.replace(QLatin1Char('&'), QLatin1String("&&"));
+        const QString text = number <= 9
+            ? QStringLiteral("&%1 %2").arg(number).arg(caption)
+            : QStringLiteral("%1 %2").arg(number).arg(caption);
+        ++number;
+        QAction *a = m_mnuWindowS->addAction(text);
+        a->setCheckable(true);
+        a->setChecked(frame == active);
+        QPointer<QMdiSubWindow> target = frame;
+        connect(a, &QAction::triggered, this, [this, target] {
+            if (!target)
+                return;
+            if (target->isMinimized())
+                target->showNormal();
+            m_mdiArea->setActiveSubWindow(target);
+        });
+        m_windowListActions << a;
+    }
+}
+
+void mdiMain::BuildToolTree()
+{
+    const QIcon closed(QStringLiteral(":/icons/closed.svg"));
+    const QIcon open(QStringLiteral(":/icons/open.svg"));
+    const QIcon leaf(QStringLiteral(":/icons/leaf.svg"));
+    for (const Catalogue::Category &category : Catalogue::Categories()) {
+        auto *node = new QTreeWidgetItem(m_tvTools, {QString::fromLatin1(category.caption)});
+        node->setData(0, KeyRole, QString::fromLatin1(category.key));
+        node->setIcon(0, closed);
+        node->setData(0, CollapsedIconRole, closed);
+        for (const Catalogue::Tool &tool : Catalogue::ToolsOf(QLatin1String(category.key))) {
+            auto *item = new QTreeWidgetItem(node, {QString::fromLatin1(tool.treeCaption)});
+            item->setData(0, KeyRole, QString::fromLatin1(tool.treeKey));
+            item->setIcon(0, leaf);
+        }
+    }
+    // Every node showing "closed" shows "open" while expanded.
+    for (int i = 0; i < m_tvTools->topLevelItemCount(); ++i) {
+        QTreeWidgetItem *node = m_tvTools->topLevelItem(i);
+        if (node->data(0, CollapsedIconRole).isValid())
+            node->setData(0, ExpandedIconRole, open);
+    }
+    connect(m_tvTools, &QTreeWidget::itemExpanded, this, [](QTreeWidgetItem *item) {
+        const QVariant icon = item->data(0, ExpandedIconRole);
+        if (icon.isValid())
+            item->setIcon(0, icon.value<QIcon>());
+    });
+    connect(m_tvTools, &QTreeWidget::itemCollapsed, this, [](QTreeWidgetItem *item) {
+        const QVariant icon = item->data(0, CollapsedIconRole);
+        if (icon.isValid())
+            item->setIcon(0, icon.value<QIcon>());
+    });
+    connect(m_tvTools, &QTreeWidget::itemDoubleClicked, this,
+            [this](QTreeWidgetItem *item) {
+                m_tvTools->setCurrentItem(item);
+                openSelected();
+            });
+}
+
+void mdiMain::openSelected()
+{
+    QTreeWidgetItem *item = m_tvTools->currentItem();
+    if (!item)
+        return;
+    OpenTool(item->data(0, KeyRole).toString());
+}
+
+ToolWindow *mdiMain::OpenTool(const QString &treeKey)
+{
+    const auto tool = Catalogue::LookupKey(treeKey);
+    if (!tool)
+        return nullptr;
+    ToolWindow *window = ToolFactory::Create(tool->windowClass);
+    if (!window)
+        return nullptr;
+    window->SetWindowType(tool->windowType);
+    QMdiSubWindow *frame = AddToolWindow(window);
+
+    QStyleOptionTitleBar option;
+    option.initFrom(frame);
+    const int captionHeight = frame->style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, frame);
+    if (const auto size = Catalogue::AppliedDefaultSize(tool->windowType, captionHeight,
+                                                        Twips::PerPixelY(frame)))
+        frame->resize(Twips::ToPxX(size->width, frame), Twips::ToPxY(size->height, frame));
+    frame->show();
+    m_mdiArea->setActiveSubWindow(frame);
+    return window;
+}
+
+QMdiSubWindow *mdiMain::AddToolWindow(ToolWindow *window)
+{
+    QMdiSubWindow *frame = m_mdiArea->addSubWindow(window);
+    frame->setAttribute(Qt::WA_DeleteOnClose);
+    frame->setWindowIcon(windowIcon());
+    return frame;
+}
+
+void mdiMain::SetSetup(std::unique_ptr<kxSetup> setup)
+{
+    m_setup = std::move(setup);
+}
+
+double mdiMain::SidebarWidth() const { return Twips::FromPxX(m_pctSidebar->width(), this); }
+
+void mdiMain::SetSidebarWidth(double twips)
+{
+    if (twips < 0)
+        return;
+    m_pctSidebar->setFixedWidth(Twips::ToPxX(twips, this));
+    SidebarLayout();
+}
+
+void mdiMain::SidebarLayout()
+{
+    const double panelWidth = Twips::FromPxX(m_pctSidebar->width(), this);
+    const double panelHeight = Twips::FromPxY(m_pctSidebar->height(), this);
+    const double slideWidth = Twips::Width(m_lblHSlide);
+
+    Twips::SetTop(m_lblHSlide, 0);
+    Twips::SetHeight(m_lblHSlide, panelHeight);
+    if (panelWidth - slideWidth >= 0)
+        Twips::SetLeft(m_lblHSlide, panelWidth - slideWidth);
+    Twips::SetWidth(m_tvTools, panelWidth - Twips::Left(m_tvTools) - slideWidth);
+    Twips::SetHeight(m_tvTools, panelHeight - 2 * Twips::Top(m_tvTools));
+    if (m_setup)
+        m_setup->SetSidebarWidth(qint16(std::clamp(std::nearbyint(panelWidth), -32768.0, 32767.0)));
+}
+
+void mdiMain::SetSplitterColour(const QColor &colour)
+{
+    QPalette p = m_lblHSlide->palette();
+    p.setColor(QPalette::Window, colour);
+    m_lblHSlide->setPalette(p);
+}
+
+bool mdiMain::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_lblHSlide) {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress: {
+            auto *e = static_cast<QMouseEvent *>(event);
+            if (e->button() != Qt::LeftButton)
+                break;
+            m_dragging = true;
+            SetSplitterColour(QColor(160, 160, 160));
+            m_grabOffset = float(Twips::FromPxX(qRound(e->position().x()), this));
+            return true;
+        }
+        case QEvent::MouseMove: {
+            if (!m_dragging)
+                break;
+            auto *e = static_cast<QMouseEvent *>(event);
+            const double x = Twips::FromPxX(qRound(e->position().x()), this);
+            const double newLeft = Twips::Left(m_lblHSlide) + x - m_grabOffset;
+            const double outerWidth = Twips::FromPxX(frameGeometry().width(), this);
+            if (newLeft >= 1440 && newLeft <= outerWidth - 1440) {
+                Twips::SetLeft(m_lblHSlide, newLeft);
+                SetSidebarWidth(newLeft + Twips::Width(m_lblHSlide));
+            }
+            return true;
+        }
+        case QEvent::MouseButtonRelease: {
+            auto *e = static_cast<QMouseEvent *>(event);
+            if (e->button() != Qt::LeftButton)
+                break;
+            m_dragging = false;
+            SetSplitterColour(palette().color(QPalette::Button));
+            return true;
+        }
+        default:
+            break;
+        }
+    } else if (watched == m_tvTools && event->type() == QEvent::KeyPress) {
+        // Enter opens the selected tool, as a double-click does.
+        auto *e = static_cast<QKeyEvent *>(event);
+        if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+            QTreeWidgetItem *item = m_tvTools->currentItem();
+            if (item && item->childCount() == 0) {
+                openSelected();
+                return true;
+            }
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void mdiMain::CloseAll()
+{
+    // Windows leave the list as they close: walk a copy of it.
+    QList<QPointer<ToolWindow>> windows;
+    for (ToolWindow *w : m_openWindows.Windows())
+        windows << w;
+    for (const QPointer<ToolWindow> &w : std::as_const(windows)) {
+        if (!w)
+            continue;
+        if (QMdiSubWindow *frame = w->SubWindow())
+            frame->close();
+        else
+            w->close();
+    }
+}
+
+void mdiMain::SaveLayout()
+{
+    if (!m_setup)
+        return;
+    m_setup->Clear();
+    for (ToolWindow *w : m_openWindows.Windows())
+        m_setup->AddWindow(w, false);
+    m_setup->Save();
+}
+
+void mdiMain::ReloadLayout()
+{
+    CloseAll();
+    if (m_openWindows.Count() > 0) {
+        basGlobal::ShowMessage(this,
+                               QStringLiteral("Not all windows were closed.  The layout cannot be reloaded."),
+                               QMessageBox::Warning, QMessageBox::Ok);
+        return;
+    }
+    SetSetup(std::make_unique<kxSetup>(this));
+    if (m_setup->SidebarWidth() != 0)
+        SetSidebarWidth(m_setup->SidebarWidth());
+    else
+        SidebarLayout(); // the new layout must hold the current width too
+}
+
+void mdiMain::ShowAbout()
+{
+    frmSplash about(this);
+    about.exec();
+}
+
+QString mdiMain::HomePageUrl()
+{
+    QString base = QStringLiteral(KESTRIX_HOMEPAGE_URL);
+    while (base.endsWith(QLatin1Char('/')))
+        base.chop(1);
+    return base + QStringLiteral("/kestrix/");
+}
+
+void mdiMain::OpenHomePage()
+{
+    QDesktopServices::openUrl(QUrl(HomePageUrl()));
+}
+
+void mdiMain::closeEvent(QCloseEvent *event)
+{
+    const auto windows = m_openWindows.Windows();
+    for (ToolWindow *w : windows) {
+        if (!w->QueryUnload()) {
+            event->ignore();
+            return;
+        }
+    }
+    for (ToolWindow *w : windows)
+        w->CloseWithoutQuery();
+    event->accept();
+}

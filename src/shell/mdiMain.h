@@ -1,0 +1,76 @@
+#pragma once
+// The main window: the tool tree in a sidebar with a draggable splitter, the
+// area that holds the tool windows, and the menus.
+#include "basWindowControl.h"
+
+#include <QMainWindow>
+#include <memory>
+
+class QAction;
+class QLabel;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+class QTreeWidget;
+class QTreeWidgetItem;
+class ToolWindow;
+class kxSetup;
+
+class mdiMain : public QMainWindow
+{
+    Q_OBJECT
+public:
+    explicit mdiMain(QWidget *parent = nullptr);
+    ~mdiMain() override;
+
+    // Opens one more window of the tool with this tree key; null when the key
+    // is not a tool's or its window class is not available.
+    ToolWindow *OpenTool(const QString &treeKey);
+
+    // Puts a created tool window into a child frame (not yet shown).
+    QMdiSubWindow *AddToolWindow(ToolWindow *window);
+
+    OpenWindowList &OpenWindows() { return m_openWindows; }
+    QMdiArea *MdiArea() const { return m_mdiArea; }
+    QTreeWidget *ToolTree() const { return m_tvTools; }
+
+    kxSetup *Setup() const { return m_setup.get(); }
+    void SetSetup(std::unique_ptr<kxSetup> setup);
+
+    // Sidebar width in twips.
+    double SidebarWidth() const;
+    void SetSidebarWidth(double twips);
+
+    // Menu commands.
+    void CloseAll();
+    void SaveLayout();
+    void ReloadLayout();
+    void ShowAbout();
+    void OpenHomePage();
+    static QString HomePageUrl();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void BuildToolTree();
+    void BuildMenus();
+    void SidebarLayout();
+    void FillWindowList();
+    void SetSplitterColour(const QColor &colour);
+    void openSelected();
+
+    OpenWindowList m_openWindows;
+    std::unique_ptr<kxSetup> m_setup;
+
+    QWidget *m_pctSidebar = nullptr;
+    QTreeWidget *m_tvTools = nullptr;
+    QLabel *m_lblHSlide = nullptr;
+    QMdiArea *m_mdiArea = nullptr;
+    QMenu *m_mnuWindowS = nullptr;
+    QList<QAction *> m_windowListActions;
+
+    bool m_dragging = false;
+    float m_grabOffset = 0; // twips inside the splitter where the drag began
+};

@@ -1,0 +1,58 @@
+#include "toolfactory.h"
+
+#include "toolwindow.h"
+
+#include <QHash>
+
+namespace ToolFactory {
+
+namespace {
+
+template <typename T>
+Creator make()
+{
+    return [] { return static_cast<ToolWindow *>(new T()); };
+}
+
+// The window classes built into the program.
+const QHash<QString, Creator> &builtins()
+{
+    static const QHash<QString, Creator> classes = [] {
+        QHash<QString, Creator> t;
+        return t;
+    }();
+    return classes;
+}
+
+QHash<QString, Creator> &overrides()
+{
+    static QHash<QString, Creator> classes;
+    return classes;
+}
+
+} // namespace
+
+ToolWindow *Create(const QString &windowClass)
+{
+    auto it = overrides().constFind(windowClass);
+    if (it == overrides().constEnd()) {
+        it = builtins().constFind(windowClass);
+        if (it == builtins().constEnd())
+            return nullptr;
+    }
+    return *it ? (*it)() : nullptr;
+}
+
+bool Knows(const QString &windowClass)
+{
+    return overrides().contains(windowClass) || builtins().contains(windowClass);
+}
+
+void Register(const QString &windowClass, Creator creator)
+{
+    overrides().insert(windowClass, std::move(creator));
+}
+
+void Unregister(const QString &windowClass) { overrides().remove(windowClass); }
+
+} // namespace ToolFactory

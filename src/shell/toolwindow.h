@@ -1,0 +1,69 @@
+#pragma once
+// The contract every tool window follows. A tool window is a plain widget that
+// the main window places inside a QMdiSubWindow; the shell talks to it only
+// through these members and the window system's ordinary operations.
+#include <QString>
+#include <QWidget>
+#include <memory>
+
+class kxWindow;
+class QMdiSubWindow;
+
+class ToolWindow : public QWidget
+{
+    Q_OBJECT
+public:
+    // Creating a tool window is its Load: it registers in the open-window list.
+    explicit ToolWindow(QWidget *parent = nullptr);
+    ~ToolWindow() override;
+
+    // Stores the type and configures the window for it (captions, controls).
+    virtual void SetWindowType(int type);
+    int GetWindowType() const { return m_windowType; }
+
+    int WindowIndex() const { return m_windowIndex; }
+    void SetWindowIndex(int index) { m_windowIndex = index; }
+
+    bool InLayout() const { return m_inLayout; }
+    void SetInLayout(bool inLayout) { m_inLayout = inLayout; }
+
+    std::shared_ptr<kxWindow> Window() const { return m_window; }
+    void SetWindow(std::shared_ptr<kxWindow> record) { m_window = std::move(record); }
+
+    QString FileName() const { return m_fileName; }
+    virtual void SetFileName(const QString &fileName) { m_fileName = fileName; }
+
+    // The close request: a window that has something to lose may ask the user
+    // and refuse. True means it may close.
+    virtual bool QueryUnload() { return true; }
+
+    // Closes after QueryUnload has already been answered (main window shut-down
+    // asks every window first, then closes them without asking again).
+    void CloseWithoutQuery();
+
+    // Called by the shell each time the window becomes the active child.
+    virtual void Activated();
+
+    // The frame the window sits in, or null while it is free-standing.
+    QMdiSubWindow *SubWindow() const;
+
+    // Size of the client area in twips (what the resize rules work with).
+    double InnerWidth() const;
+    double InnerHeight() const;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+    // Unload: leaves the open-window list. Runs once, when the window closes.
+    virtual void Unload();
+
+    int m_windowType = 0;
+
+private:
+    int m_windowIndex = -1;
+    bool m_inLayout = false;
+    bool m_skipQuery = false;
+    bool m_unloaded = false;
+    std::shared_ptr<kxWindow> m_window;
+    QString m_fileName;
+};

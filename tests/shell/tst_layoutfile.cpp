@@ -1,0 +1,107 @@
+#include "layoutfile.h"
+
+#include <QtTest>
+
+using Records = QList<std::shared_ptr<kxWindow>>;
+
+static std::shared_ptr<kxWindow> record(int type, int l, int t, int w, int h, const QString &file = {})
+{
+    auto r = std::make_shared<kxWindow>();
+    r->WinType = type;
+    r->Left = l;
+    r->Top = t;
+    r->Width = w;
+    r->Height = h;
+    r->FileName = file;
+    return r;
+}
+
+static QString describe(const kxWindow &r)
+{
+    return QStringLiteral("%1 %2 %3 %4 %5 [%6]")
+        .arg(r.WinType).arg(r.Left).arg(r.Top).arg(r.Width).arg(r.Height).arg(r.FileName);
+}
+
+class LayoutFileTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void writesTheExampleLayoutExactly()
+    {
+        const Records records{record(0, 120, 120, 5500, 4101),
+                              record(33, 600, 480, 6168, 5856, "C:\\lists\\home.tcl")};
+        QCOMPARE(LayoutFile::Format(records, 2460),
+                 QStringLiteral("2\r\n0,120,120,5500,4101,\"\"\r\n"
+                                "33,600,480,6168,5856,\"C:\\lists\\home.tcl\"\r\n2460\r\n"));
+        QCOMPARE(LayoutFile::Format({}, 2460), QStringLiteral("0\r\n2460\r\n"));
+        QCOMPARE(LayoutFile::Format({record(22, -15, -30, 0, 0)}, 0),
+                 QStringLiteral("1\r\n22,-15,-30,0,0,\"\"\r\n0\r\n"));
+    }
+
+    void readsWhatItWrites()
+    {
+        const Records records{record(0, 120, 120, 5500, 4101),
+                              record(33, -600, 480, 6168, 5856, "/home/u/a, b.tcl")};
+        const auto content = LayoutFile::Parse(LayoutFile::Format(records, 3000));
+        QVERIFY(content);
+        QCOMPARE(content->records.size(), 2);
+        QCOMPARE(describe(*content->records[0]), describe(*records[0]));
+        QCOMPARE(describe(*content->records[1]), describe(*records[1]));
+        QCOMPARE(content->sidebarWidth, qint16(3000));
+    }
+
+    void readsDamagedFilesAsFarAsTheyGo_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("usable");
+        QTest::addColumn<QStringList>("records");
+        QTest::addColumn<int>("sidebar");
+        QTest::newRow("sidebar line missing")
+            << "1\r\n17,0,0,5664,1848,\"\"\r\n" << true << QStringList{"17 0 0 5664 1848 []"} << 0;
+        QTest::newRow("sidebar not a number")
+            << "1\r\n17,0,0,5664,1848,\"\"\r\nwide\r\n" << true
+            << QStringList{"17 0 0 5664 1848 []"} << 0;
+        QTest::newRow("sidebar beyond 16 bits")
+            << "0\r\n40000\r\n" << true << QStringList{} << 0;
+        QTest::newRow("record runs out of fields")
+            << "1\r\n5,300" << true << QStringList{"5 300 0 0 0 []"} << 0;
+        QTest::newRow("bad field keeps it and the rest")
+            << "1\r\n5,300,x,1,2,\"f\"\r\n2460\r\n" << true
+            << QStringList{"5 300 0 0 0 []"} << 2460;
+        QTest::newRow("count larger than the file")
+            << "30000\r\n1,2,3,4,5,\"\"\r\n" << true << QStringList{"1 2 3 4 5 []"} << 0;
+        QTest::newRow("unknown window type is kept as a record")
+            << "1\r\n99,0,0,100,100,\"\"\r\n2460\r\n" << true
+            << QStringList{"99 0 0 100 100 []"} << 2460;
+        QTest::newRow("first line not a number") << "two\r\n" << false << QStringList{} << 0;
+        QTest::newRow("count beyond 16 bits") << "70000\r\n" << false << QStringList{} << 0;
+        QTest::newRow("empty file") << "" << false << QStringList{} << 0;
+        QTest::newRow("binary junk") << QString::fromLatin1("\x01\x02\xff,,\"") << false
+                                     << QStringList{} << 0;
+    }
+
+    void readsDamagedFilesAsFarAsTheyGo()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, usable);
+        QFETCH(QStringList, records);
+        QFETCH(int, sidebar);
+        const auto content = LayoutFile::Parse(text);
+        QCOMPARE(content.has_value(), usable);
+        if (!content)
+            return;
+        QStringList got;
+        for (const auto &r : content->records)
+            got << describe(*r);
+        QCOMPARE(got, records);
+        QCOMPARE(int(content->sidebarWidth), sidebar);
+    }
+
+    void pathIsUserNameBesideTheProgram()
+    {
+        QCOMPARE(LayoutFile::PathFor("/opt/kestrix", "anna"), QStringLiteral("/opt/kestrix/anna.kxl"));
+    }
+};
+
+QTEST_GUILESS_MAIN(LayoutFileTest)
+#include "tst_layoutfile.moc"
