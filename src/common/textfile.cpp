@@ -29,12 +29,19 @@ bool Save(const QString &path, const QString &text)
         bytes = CharCodes::Encode(text);
     else
         bytes = QByteArray(kBom) + text.toUtf8();
+    // Unbuffered, so that a short write (a full disk, a size limit) shows up
+    // here; a buffered write can be cut short at commit without a report.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        const qint64 n = file.write(bytes.constData() + done, bytes.size() - done);
+        if (n <= 0) {
+            file.cancelWriting();
+            return false;
+        }
+        done += n;
     }
     return file.commit();
 }
