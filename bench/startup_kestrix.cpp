@@ -1,1 +1,19 @@
-int main(){return 0;}
+// Runs Kestrix's real start-up and quits once the main window is shown.
+// Optional argument: the folder to take as the program folder (where the
+// layout file is read from).
+#include "basStartup.h"
+#include "mdiMain.h"
+#include "programfolder.h"
+#include "startup_quit.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    if (argc > 1)
+        ProgramFolder::SetPath(QString::fromLocal8Bit(argv[1]));
+    auto main = basStartup::Start();
+    new QuitWhenShown(main.get());
+    return app.exec();
+}

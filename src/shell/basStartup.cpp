@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QScreen>
 
 namespace basStartup {
 
@@ -16,6 +17,10 @@ std::unique_ptr<mdiMain> Start()
     main->SetSetup(std::make_unique<kxSetup>(main.get()));
     if (main->Setup()->SidebarWidth() != 0)
         main->SetSidebarWidth(main->Setup()->SidebarWidth());
+    // Without a window manager (a bare X server) maximising does nothing: fill
+    // the screen first so the window is as large either way.
+    if (const QScreen *screen = main->screen())
+        main->setGeometry(screen->availableGeometry());
     main->showMaximized();
     return main;
 }

@@ -2,6 +2,13 @@
 
 #include "toolwindow.h"
 
+#include "frmConvert2.h"
+#include "frmConvert3.h"
+#include "frmMath1.h"
+#include "frmMath2.h"
+#include "frmMath3.h"
+#include "frmMath4.h"
+
 #include <QHash>
 
 namespace ToolFactory {
@@ -19,6 +26,12 @@ const QHash<QString, Creator> &builtins()
 {
     static const QHash<QString, Creator> classes = [] {
         QHash<QString, Creator> t;
+        t.insert(QStringLiteral("frmConvert2"), make<frmConvert2>());
+        t.insert(QStringLiteral("frmConvert3"), make<frmConvert3>());
+        t.insert(QStringLiteral("frmMath1"), make<frmMath1>());
+        t.insert(QStringLiteral("frmMath2"), make<frmMath2>());
+        t.insert(QStringLiteral("frmMath3"), make<frmMath3>());
+        t.insert(QStringLiteral("frmMath4"), make<frmMath4>());
         return t;
     }();
     return classes;

@@ -1,0 +1,73 @@
+#include "bases.h"
+
+#include <limits>
+
+namespace Bases {
+
+namespace {
+
+bool validBase(int base) { return base >= FirstBase && base <= LastBase; }
+
+// Digit value of 0-9, A-Z, a-z; -1 for any other character. Only ASCII
+// letters are folded: a locale's case mapping could turn other characters
+// into digits (the German sharp s into "SS").
+int digitValue(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u >= u'0' && u <= u'9')
+        return u - u'0';
+    if (u >= u'A' && u <= u'Z')
+        return u - u'A' + 10;
+    if (u >= u'a' && u <= u'z')
+        return u - u'a' + 10;
+    return -1;
+}
+
+} // namespace
+
+QStringList BaseNames()
+{
+    QStringList names;
+    for (int base = FirstBase; base <= LastBase; ++base)
+        names << QStringLiteral("Base ") + QString::number(base);
+    return names;
+}
+
+std::optional<qint32> ReadInBase(const QString &text, int base)
+{
+    if (!validBase(base) || text.isEmpty())
+        return std::nullopt;
+    qint64 value = 0;
+    for (const QChar c : text) {
+        const int d = digitValue(c);
+        if (d < 0 || d >= base)
+            return std::nullopt;
+        value = value * base + d;
+        if (value > std::numeric_limits<qint32>::max())
+            return std::nullopt;
+    }
+    return qint32(value);
+}
+
+QString WriteInBase(qint32 value, int base)
+{
+    if (!validBase(base) || value <= 0)
+        return {};
+    static const char digits[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    QString out;
+    while (value > 0) {
+        out.prepend(QLatin1Char(digits[value % base]));
+        value /= base;
+    }
+    return out;
+}
+
+QString ConvertBase(const QString &text, int fromBase, int toBase)
+{
+    if (!validBase(toBase))
+        return {};
+    const std::optional<qint32> value = ReadInBase(text, fromBase);
+    return value ? WriteInBase(*value, toBase) : QString();
+}
+
+} // namespace Bases

@@ -1,0 +1,138 @@
+#include "frmConvert2.h"
+
+#include "basglobal.h"
+#include "frmSymbolBox.h"
+#include "selectall.h"
+#include "twips.h"
+#include "unitconversion.h"
+#include "unittables.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <QToolButton>
+
+namespace {
+
+// The selected entry's unit index; -1 when nothing is selected.
+int selectedTag(const QComboBox *list)
+{
+    const QVariant tag = list->currentData();
+    return tag.isValid() ? tag.toInt() : -1;
+}
+
+void fillList(QComboBox *list, const std::vector<UnitConversion::ListEntry> &entries,
+              const QString &remembered, int defaultTag)
+{
+    {
+        const QSignalBlocker quiet(list);
+        list->clear();
+        for (const auto &entry : entries)
+            list->addItem(entry.name, entry.tag);
+        list->setCurrentIndex(-1);
+    }
+    // Selecting from code recomputes, as a user's choice does.
+    list->setCurrentIndex(UnitConversion::SelectedEntry(entries, remembered, defaultTag));
+}
+
+} // namespace
+
+frmConvert2::frmConvert2(QWidget *parent) : ToolWindow(parent)
+{
+    setObjectName(QStringLiteral("frmConvert2"));
+    setWindowTitle(QStringLiteral("Calculator"));
+
+    txtFrom = new QLineEdit(this);
+    txtFrom->setObjectName(QStringLiteral("txtFrom"));
+    Twips::Place(txtFrom, 120, 180, 2172, 312);
+    SymbolBox::Install(txtFrom);
+    SelectAllOnFocus::Install(txtFrom);
+
+    cmbUnitFrom = new QComboBox(this);
+    cmbUnitFrom->setObjectName(QStringLiteral("cmbUnitFrom"));
+    Twips::Place(cmbUnitFrom, 2400, 180, 3072, 288);
+
+    cmdCopy = basGlobal::MakeCopyButton(this, QStringLiteral("cmdCopy"),
+                                        [this] { return txtTo->text(); });
+    Twips::Place(cmdCopy, 120, 600, 312, 312);
+
+    txtTo = new QLineEdit(this);
+    txtTo->setObjectName(QStringLiteral("txtTo"));
+    Twips::Place(txtTo, 420, 600, 1872, 312);
+    basGlobal::StyleResultBox(txtTo);
+
+    cmbUnitTo = new QComboBox(this);
+    cmbUnitTo->setObjectName(QStringLiteral("cmbUnitTo"));
+    Twips::Place(cmbUnitTo, 2400, 600, 3072, 288);
+
+    chkFullList = new QCheckBox(QStringLiteral("Show full list of units"), this);
+    chkFullList->setObjectName(QStringLiteral("chkFullList"));
+    Twips::Place(chkFullList, 120, 1080, 2712, 252);
+
+    connect(txtFrom, &QLineEdit::textChanged, this, &frmConvert2::txtFromChange);
+    connect(cmbUnitFrom, &QComboBox::currentIndexChanged, this, &frmConvert2::ConvertValue);
+    connect(cmbUnitTo, &QComboBox::currentIndexChanged, this, &frmConvert2::ConvertValue);
+    connect(chkFullList, &QCheckBox::toggled, this, [this] { FillUnitLists(m_quantity); });
+
+    resize(Twips::ToPxX(5568, this), Twips::ToPxY(1464, this));
+}
+
+void frmConvert2::SetWindowType(int type)
+{
+    ToolWindow::SetWindowType(type);
+    const auto converter = UnitConversion::ConverterOf(type);
+    if (!converter)
+        return;
+    setWindowTitle(QString::fromLatin1(converter->caption));
+    FillUnitLists(converter->quantity);
+    if (!converter->fullListSwitch)
+        chkFullList->hide();
+}
+
+void frmConvert2::FillUnitLists(int quantity)
+{
+    const QString from = cmbUnitFrom->currentText();
+    const QString to = cmbUnitTo->currentText();
+    {
+        const QSignalBlocker quietFrom(cmbUnitFrom);
+        const QSignalBlocker quietTo(cmbUnitTo);
+        cmbUnitFrom->clear();
+        cmbUnitTo->clear();
+    }
+    m_quantity = quantity;
+
+    const UnitTables::Quantity *q = UnitTables::QuantityOf(quantity);
+    if (!q)
+        return;
+    const auto entries = UnitConversion::UnitList(quantity, chkFullList->isChecked());
+    fillList(cmbUnitFrom, entries, from, q->defaultSource);
+    fillList(cmbUnitTo, entries, to, q->defaultTarget);
+}
+
+void frmConvert2::ConvertValue()
+{
+    txtTo->setText(UnitConversion::Convert(m_quantity, txtFrom->text(),
+                                           selectedTag(cmbUnitFrom), selectedTag(cmbUnitTo)));
+}
+
+void frmConvert2::txtFromChange()
+{
+    if (m_busy)
+        return;
+    m_busy = true;
+    ConvertValue();
+    m_busy = false;
+}
+
+void frmConvert2::resizeEvent(QResizeEvent *event)
+{
+    ToolWindow::resizeEvent(event);
+    const double w = InnerWidth();
+    Twips::SetWidth(txtFrom, w / 2 - 1.5 * Twips::Left(txtFrom));
+    Twips::SetLeft(cmbUnitFrom, w / 2);
+    Twips::SetWidth(cmbUnitFrom, Twips::Width(txtFrom));
+    Twips::SetWidth(txtTo, Twips::Width(txtFrom) - Twips::Width(cmdCopy));
+    Twips::SetWidth(cmbUnitTo, Twips::Width(cmbUnitFrom));
+    Twips::SetLeft(cmbUnitTo, Twips::Left(cmbUnitFrom));
+}

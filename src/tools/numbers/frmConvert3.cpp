@@ -1,0 +1,184 @@
+#include "frmConvert3.h"
+
+#include "basglobal.h"
+#include "clicklabel.h"
+#include "componentcalc.h"
+#include "frmSymbolBox.h"
+#include "selectall.h"
+#include "twips.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPointer>
+#include <QTimer>
+#include <QToolButton>
+
+namespace {
+
+QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, double left,
+                  double top)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->adjustSize();
+    Twips::SetLeft(label, left);
+    Twips::SetTop(label, top);
+    return label;
+}
+
+void setBase(QLineEdit *box, QPalette::ColorRole from)
+{
+    QPalette p = box->palette();
+    p.setColor(QPalette::Base, QApplication::palette(box).color(from));
+    box->setPalette(p);
+}
+
+} // namespace
+
+frmConvert3::frmConvert3(QWidget *parent) : ToolWindow(parent)
+{
+    setObjectName(QStringLiteral("frmConvert3"));
+    setWindowTitle(QStringLiteral("Component Calculator"));
+
+    cmbType = new QComboBox(this);
+    cmbType->setObjectName(QStringLiteral("cmbType"));
+    cmbType->addItems(ComponentCalc::ModeNames());
+    cmbType->setCurrentIndex(-1); // the first activation picks the first mode
+    Twips::Place(cmbType, 120, 60, 3672, 288);
+
+    const double tops[4] = {780, 1440, 2100, 2760};
+    const double widths[4] = {2232, 2232, 1812, 2232};
+    lblX = makeLabel(this, "lblX", QStringLiteral("X Component"), 120, 540);
+    Label1 = makeLabel(this, "Label1", QStringLiteral("Y Component"), 120, 1200);
+    Label2 = makeLabel(this, "Label2", QStringLiteral("Angle"), 120, 1860);
+    Label3 = makeLabel(this, "Label3", QStringLiteral("Radius"), 120, 2520);
+
+    for (int i = 0; i < 4; ++i) {
+        QLineEdit *box = new QLineEdit(this);
+        txtV[i] = box;
+        cmdCopy[i] = basGlobal::MakeCopyButton(this, QStringLiteral("cmdCopy(%1)").arg(i),
+                                               [box] { return box->text(); });
+        Twips::Place(cmdCopy[i], 120, tops[i], 312, 312);
+        box->setObjectName(QStringLiteral("txtV(%1)").arg(i));
+        Twips::Place(box, 420, tops[i], widths[i], 312);
+        SymbolBox::Install(box);
+        SelectAllOnFocus::Install(box, SelectAllOnFocus::EndShiftHome);
+        connect(box, &QLineEdit::textChanged, this, [this, i] { txtVChange(i); });
+    }
+
+    lblAngle = new ClickLabel(ComponentCalc::FirstUnit(), this);
+    lblAngle->setObjectName(QStringLiteral("lblAngle"));
+    lblAngle->setFrameShape(QFrame::Box);
+    lblAngle->setAlignment(Qt::AlignCenter);
+    Twips::Place(lblAngle, 2220, 2100, 432, 312);
+
+    connect(cmbType, &QComboBox::currentIndexChanged, this, &frmConvert3::cmbTypeClick);
+    connect(lblAngle, &ClickLabel::clicked, this, &frmConvert3::lblAngleClick);
+    connect(lblAngle, &ClickLabel::doubleClicked, this, &frmConvert3::lblAngleClick);
+
+    resize(Twips::ToPxX(4920, this), Twips::ToPxY(3216, this));
+}
+
+void frmConvert3::Activated()
+{
+    // This window has nothing to report on activation beyond its first one.
+    if (m_initialised)
+        return;
+    m_angle = kxAngle();
+    if (cmbType->currentIndex() == 0)
+        cmbTypeClick(0);
+    else
+        cmbType->setCurrentIndex(0);
+    m_initialised = true;
+}
+
+void frmConvert3::cmbTypeClick(int index)
+{
+    if (index < 0 || index >= ComponentCalc::ModeCount)
+        return;
+    m_mode = index;
+    m_outputs = ComponentCalc::OutputFlags(index);
+    layoutValueBoxes();
+}
+
+void frmConvert3::layoutValueBoxes()
+{
+    bool focusGiven = false;
+    const double right = Twips::Width(cmbType) + Twips::Left(cmbType);
+    for (int i = 0; i < 4; ++i) {
+        QLineEdit *box = txtV[i];
+        const bool output = m_outputs[i];
+        box->setReadOnly(output);
+        cmdCopy[i]->setVisible(output);
+        if (output) {
+            box->setFocusPolicy(Qt::ClickFocus); // out of the tab order
+            setBase(box, QPalette::Button);
+            Twips::SetLeft(box, Twips::Left(cmdCopy[i]) + Twips::Width(cmdCopy[i]));
+        } else {
+            box->setFocusPolicy(Qt::StrongFocus);
+            setBase(box, QPalette::Base);
+            Twips::SetLeft(box, Twips::Left(cmdCopy[i]));
+            if (!focusGiven) {
+                box->setFocus();
+                focusGiven = true;
+            }
+        }
+        double width = right - Twips::Left(box);
+        if (i == ComponentCalc::Angle)
+            width -= Twips::Width(lblAngle);
+        Twips::SetWidth(box, width);
+    }
+}
+
+void frmConvert3::txtVChange(int index)
+{
+    if (m_busy || !m_initialised)
+        return;
+    m_busy = true;
+    if (index == ComponentCalc::Angle)
+        ComponentCalc::SetAngle(m_angle, lblAngle->text(), txtV[index]->text());
+    ComponentCalc::Texts boxes;
+    for (int i = 0; i < 4; ++i)
+        boxes[i] = txtV[i]->text();
+    const ComponentCalc::Texts result =
+        ComponentCalc::Compute(m_mode, boxes, lblAngle->text(), m_angle);
+    for (int i = 0; i < 4; ++i)
+        if (m_outputs[i] && txtV[i]->text() != result[i])
+            SymbolBox::SetText(txtV[i], result[i]);
+    m_busy = false;
+}
+
+void frmConvert3::lblAngleClick()
+{
+    if (m_busy)
+        return;
+    m_busy = true;
+    const QString unit = ComponentCalc::NextUnit(lblAngle->text());
+    lblAngle->setText(unit);
+    QLineEdit *box = txtV[ComponentCalc::Angle];
+    SymbolBox::SetText(box, ComponentCalc::AngleText(m_angle, unit));
+    box->setFocus();
+    // Home, Shift+End: also after the box's own select-all on getting the focus.
+    SelectAllOnFocus::Apply(box, SelectAllOnFocus::HomeShiftEnd);
+    QTimer::singleShot(0, box, [box] {
+        if (box->hasFocus())
+            SelectAllOnFocus::Apply(box, SelectAllOnFocus::HomeShiftEnd);
+    });
+    m_busy = false;
+}
+
+void frmConvert3::resizeEvent(QResizeEvent *event)
+{
+    ToolWindow::resizeEvent(event);
+    const double w = InnerWidth();
+    Twips::SetWidth(cmbType, w - 2 * Twips::Left(cmbType));
+    const double right = Twips::Width(cmbType) + Twips::Left(cmbType);
+    for (QLineEdit *box : txtV)
+        Twips::SetWidth(box, right - Twips::Left(box));
+    QLineEdit *angleBox = txtV[ComponentCalc::Angle];
+    Twips::SetWidth(angleBox, Twips::Width(angleBox) - Twips::Width(lblAngle));
+    Twips::SetLeft(lblAngle, Twips::Left(angleBox) + Twips::Width(angleBox));
+}

@@ -1,0 +1,66 @@
+#include "frmMath1.h"
+
+#include "basglobal.h"
+#include "frmMathParts.h"
+#include "integertools.h"
+#include "twips.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+
+namespace {
+constexpr int TypeLeastCommonMultiple = 23;
+constexpr int TypeGreatestCommonFactor = 24;
+} // namespace
+
+frmMath1::frmMath1(QWidget *parent) : ToolWindow(parent)
+{
+    setObjectName(QStringLiteral("frmMath1"));
+    setWindowTitle(QStringLiteral("Form1"));
+
+    Label1 = MathParts::MakeLabel(this, "Label1", QStringLiteral("First number:"), 120, 120);
+    txtFirst = MathParts::MakeInputBox(this, "txtFirst", 120, 360, 2292);
+    Label2 = MathParts::MakeLabel(this, "Label2", QStringLiteral("Second number:"), 120, 720);
+    txtSecond = MathParts::MakeInputBox(this, "txtSecond", 120, 960, 2292);
+    lblResult = MathParts::MakeLabel(this, "lblResult", QStringLiteral("Result"), 120, 1380);
+    cmdCopy = basGlobal::MakeCopyButton(this, QStringLiteral("cmdCopy"),
+                                        [this] { return txtResult->text(); });
+    Twips::Place(cmdCopy, 120, 1620, 312, 312);
+    txtResult = MathParts::MakeResultBox(this, "txtResult", 420, 1620, 1992);
+
+    connect(txtFirst, &QLineEdit::textChanged, this, &frmMath1::Recompute);
+    connect(txtSecond, &QLineEdit::textChanged, this, &frmMath1::Recompute);
+
+    resize(Twips::ToPxX(3984, this), Twips::ToPxY(2160, this));
+}
+
+void frmMath1::SetWindowType(int type)
+{
+    ToolWindow::SetWindowType(type);
+    if (type == TypeLeastCommonMultiple) {
+        setWindowTitle(QStringLiteral("Least Common Multiple"));
+        lblResult->setText(QStringLiteral("LCM:"));
+    } else if (type == TypeGreatestCommonFactor) {
+        setWindowTitle(QStringLiteral("Greatest Common Factor"));
+        lblResult->setText(QStringLiteral("GCF:"));
+    }
+    lblResult->adjustSize();
+}
+
+void frmMath1::Recompute()
+{
+    const auto kind = GetWindowType() == TypeGreatestCommonFactor
+        ? IntegerTools::CommonKind::Factor
+        : IntegerTools::CommonKind::Multiple;
+    txtResult->setText(IntegerTools::CommonText(txtFirst->text(), txtSecond->text(), kind));
+}
+
+void frmMath1::resizeEvent(QResizeEvent *event)
+{
+    ToolWindow::resizeEvent(event);
+    const double w = InnerWidth();
+    Twips::SetWidth(txtFirst, w - 2 * Twips::Left(txtFirst));
+    Twips::SetWidth(txtSecond, Twips::Width(txtFirst));
+    Twips::SetWidth(txtResult, Twips::Width(txtFirst) - Twips::Width(cmdCopy));
+}

@@ -1,0 +1,31 @@
+#pragma once
+// Least common multiple (window type 23) and greatest common factor (24) of
+// two typed numbers.
+#include "toolwindow.h"
+
+class QLabel;
+class QLineEdit;
+class QToolButton;
+
+class frmMath1 : public ToolWindow
+{
+    Q_OBJECT
+public:
+    explicit frmMath1(QWidget *parent = nullptr);
+
+    void SetWindowType(int type) override;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void Recompute();
+
+    QLabel *Label1;
+    QLineEdit *txtFirst;
+    QLabel *Label2;
+    QLineEdit *txtSecond;
+    QLabel *lblResult;
+    QToolButton *cmdCopy;
+    QLineEdit *txtResult;
+};

@@ -1,0 +1,76 @@
+#include "frmMath3.h"
+
+#include "bases.h"
+#include "basglobal.h"
+#include "frmMathParts.h"
+#include "twips.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QToolButton>
+
+namespace {
+QComboBox *makeBaseList(QWidget *parent, const char *name, double left, double top)
+{
+    auto *list = new QComboBox(parent);
+    list->setObjectName(QLatin1String(name));
+    list->setEditable(false);
+    Twips::Place(list, left, top, 2112, 288);
+    return list;
+}
+} // namespace
+
+frmMath3::frmMath3(QWidget *parent) : ToolWindow(parent)
+{
+    setObjectName(QStringLiteral("frmMath3"));
+    setWindowTitle(QStringLiteral("Base Converter"));
+
+    txtFrom = MathParts::MakeInputBox(this, "txtFrom", 120, 180, 2172);
+    cmbUnitFrom = makeBaseList(this, "cmbUnitFrom", 2400, 180);
+    cmdCopy = basGlobal::MakeCopyButton(this, QStringLiteral("cmdCopy"),
+                                        [this] { return txtTo->text(); });
+    Twips::Place(cmdCopy, 120, 600, 312, 312);
+    txtTo = MathParts::MakeResultBox(this, "txtTo", 420, 600, 1872);
+    cmbUnitTo = makeBaseList(this, "cmbUnitTo", 2400, 600);
+
+    connect(txtFrom, &QLineEdit::textChanged, this, &frmMath3::txtFromChange);
+    connect(cmbUnitFrom, &QComboBox::currentIndexChanged, this, &frmMath3::Convert);
+    connect(cmbUnitTo, &QComboBox::currentIndexChanged, this, &frmMath3::Convert);
+
+    // Entry i stands for base i + 2.
+    const QStringList names = Bases::BaseNames();
+    cmbUnitFrom->addItems(names);
+    cmbUnitTo->addItems(names);
+    cmbUnitFrom->setCurrentIndex(10 - Bases::FirstBase);
+    cmbUnitTo->setCurrentIndex(16 - Bases::FirstBase);
+
+    resize(Twips::ToPxX(4920, this), Twips::ToPxY(1080, this));
+}
+
+void frmMath3::txtFromChange()
+{
+    if (m_busy)
+        return;
+    m_busy = true;
+    Convert();
+    m_busy = false;
+}
+
+void frmMath3::Convert()
+{
+    const int from = cmbUnitFrom->currentIndex() + Bases::FirstBase;
+    const int to = cmbUnitTo->currentIndex() + Bases::FirstBase;
+    txtTo->setText(Bases::ConvertBase(txtFrom->text(), from, to));
+}
+
+void frmMath3::resizeEvent(QResizeEvent *event)
+{
+    ToolWindow::resizeEvent(event);
+    const double w = InnerWidth();
+    Twips::SetWidth(txtFrom, w / 2 - 1.5 * Twips::Left(txtFrom));
+    Twips::SetLeft(cmbUnitFrom, w / 2);
+    Twips::SetWidth(cmbUnitFrom, Twips::Width(txtFrom));
+    Twips::SetWidth(txtTo, Twips::Width(txtFrom) - Twips::Width(cmdCopy));
+    Twips::SetWidth(cmbUnitTo, Twips::Width(cmbUnitFrom));
+    Twips::SetLeft(cmbUnitTo, Twips::Left(cmbUnitFrom));
+}

@@ -1,0 +1,41 @@
+#include "frmMath4.h"
+
+#include "basglobal.h"
+#include "frmMathParts.h"
+#include "integertools.h"
+#include "twips.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+
+frmMath4::frmMath4(QWidget *parent) : ToolWindow(parent)
+{
+    setObjectName(QStringLiteral("frmMath4"));
+    setWindowTitle(QStringLiteral("Happy Number?"));
+
+    Label1 = MathParts::MakeLabel(this, "Label1", QStringLiteral("Number:"), 120, 120);
+    txtFirst = MathParts::MakeInputBox(this, "txtFirst", 120, 360, 2292);
+    lblResult = MathParts::MakeLabel(this, "lblResult", QStringLiteral("Result"), 120, 780);
+    cmdCopy = basGlobal::MakeCopyButton(this, QStringLiteral("cmdCopy"),
+                                        [this] { return txtResult->text(); });
+    Twips::Place(cmdCopy, 120, 1020, 312, 312);
+    txtResult = MathParts::MakeResultBox(this, "txtResult", 420, 1020, 1992);
+
+    connect(txtFirst, &QLineEdit::textChanged, this, &frmMath4::Recompute);
+
+    resize(Twips::ToPxX(3984, this), Twips::ToPxY(1560, this));
+}
+
+void frmMath4::Recompute()
+{
+    txtResult->setText(IntegerTools::HappyText(txtFirst->text()));
+}
+
+void frmMath4::resizeEvent(QResizeEvent *event)
+{
+    ToolWindow::resizeEvent(event);
+    const double w = InnerWidth();
+    Twips::SetWidth(txtFirst, w - 2 * Twips::Left(txtFirst));
+    Twips::SetWidth(txtResult, Twips::Width(txtFirst) - Twips::Width(cmdCopy));
+}

@@ -1,0 +1,174 @@
+#include "integertools.h"
+
+#include "basMath.h"
+#include "numbertext.h"
+
+#include <cmath>
+#include <limits>
+
+namespace IntegerTools {
+
+namespace {
+
+// The happy-number counters are 16-bit: a digit sum or cycle count beyond
+// this is a failure.
+constexpr int Int16Max = 32767;
+
+// Sum of the squares of the digits 0-9 in s; every other character counts 0.
+std::optional<int> digitSquareSum(QStringView s)
+{
+    int sum = 0;
+    for (const QChar c : s) {
+        const char16_t u = c.unicode();
+        if (u >= u'0' && u <= u'9') {
+            const int d = u - u'0';
+            sum += d * d;
+            if (sum > Int16Max)
+                return std::nullopt;
+        }
+    }
+    return sum;
+}
+
+// The same for a non-negative number written in decimal digits.
+int digitSquareSum(int n)
+{
+    int sum = 0;
+    do {
+        const int d = n % 10;
+        sum += d * d;
+        n /= 10;
+    } while (n > 0);
+    return sum;
+}
+
+QString happyVerdict(bool happy, int count)
+{
+    return (happy ? QStringLiteral("Happy") : QStringLiteral("Unhappy"))
+        + QStringLiteral(".  Calculated in ") + QString::number(count)
+        + QStringLiteral(" cycles.");
+}
+
+} // namespace
+
+bool IsWholeNumber(const QString &text, const QLocale &locale)
+{
+    const std::optional<double> strict = NumberText::ReadNumber(text, locale);
+    if (!strict)
+        return false;
+    const double whole = std::floor(*strict);
+    // Where the decimal separator is not ".", the leading-number reading stops
+    // before it, so "12,5" would match its whole part; a fraction is refused
+    // outright instead.
+    if (whole != *strict)
+        return false;
+    return whole == NumberText::LeadingNumber(text);
+}
+
+std::optional<qint32> RoundToInt32(double value)
+{
+    if (!std::isfinite(value))
+        return std::nullopt;
+    double r = std::floor(value);
+    const double rest = value - r;
+    if (rest > 0.5 || (rest == 0.5 && std::fmod(r, 2.0) != 0.0))
+        r += 1.0;
+    if (r < double(std::numeric_limits<qint32>::min())
+        || r > double(std::numeric_limits<qint32>::max()))
+        return std::nullopt;
+    return qint32(r);
+}
+
+std::optional<qint32> ReadInt32(const QString &text, const QLocale &locale)
+{
+    const std::optional<double> value = NumberText::ReadNumber(text, locale);
+    if (!value)
+        return std::nullopt;
+    return RoundToInt32(*value);
+}
+
+std::optional<qint32> ReadWholeInt32(const QString &text, const QLocale &locale)
+{
+    if (!IsWholeNumber(text, locale))
+        return std::nullopt;
+    return ReadInt32(text, locale);
+}
+
+QString CommonText(const QString &first, const QString &second, CommonKind kind,
+                   const QLocale &locale)
+{
+    const std::optional<qint32> a = ReadWholeInt32(first, locale);
+    const std::optional<qint32> b = ReadWholeInt32(second, locale);
+    if (!a || !b)
+        return {};
+    if (kind == CommonKind::Factor) {
+        const qint32 g = basMath::GreatestCommonDivisor(*a, *b);
+        return g == 0 ? QString() : QString::number(g);
+    }
+    const std::optional<qint32> m = basMath::LeastCommonMultiple(*a, *b);
+    return m ? QString::number(*m) : QString();
+}
+
+PrimeFactorTexts PrimeFactors(const QString &text, const QLocale &locale)
+{
+    PrimeFactorTexts out;
+    const std::optional<qint32> read = ReadWholeInt32(text, locale);
+    if (!read)
+        return out;
+
+    qint32 n = *read;
+    qint32 previous = 0;
+    int exponent = 1;
+    auto appendPower = [&out](qint32 factor, int k) {
+        if (!out.factorization.isEmpty())
+            out.factorization += QStringLiteral(" * ");
+        out.factorization += QString::number(factor);
+        if (k != 1)
+            out.factorization += QLatin1Char('^') + QString::number(k);
+    };
+    while (n > 1) {
+        const qint32 e = basMath::SmallestFactor(n);
+        if (e == previous) {
+            ++exponent;
+        } else {
+            if (previous != 0) {
+                appendPower(previous, exponent);
+                exponent = 1;
+            }
+            if (!out.factors.isEmpty())
+                out.factors += QStringLiteral(", ");
+            out.factors += QString::number(e);
+        }
+        n /= e;
+        previous = e;
+    }
+    if (previous != 0)
+        appendPower(previous, exponent);
+    return out;
+}
+
+QString HappyText(const QString &text, const QLocale &locale)
+{
+    if (!NumberText::IsNumeric(text, locale))
+        return {};
+    // Only the first round sees the text as typed (so " 1" takes a cycle and
+    // "1" none); after it the value is a sum, whose text is its plain digits.
+    if (text == QLatin1String("1") || text == QLatin1String("4"))
+        return happyVerdict(text == QLatin1String("1"), 0);
+    const std::optional<int> first = digitSquareSum(QStringView(text));
+    if (!first)
+        return {};
+    int count = 1;
+    int value = *first;
+    while (value != 1 && value != 4) {
+        // Only an all-zero text gets here forever (0 maps to 0); it fails when
+        // the 16-bit counter would pass its limit.
+        if (count == Int16Max)
+            return {};
+        ++count;
+        value = digitSquareSum(value);
+    }
+    return happyVerdict(value == 1, count);
+}
+
+} // namespace IntegerTools
