@@ -144,38 +144,10 @@ void mdiMain::BuildMenus()
     m_mnuWindowS->setObjectName(QStringLiteral("mnuWindowS"));
     addItem(m_mnuWindowS, "mnuWindowCascade", QStringLiteral("Cascade"),
             [this] { m_mdiArea->cascadeSubWindows(); });
-    addItem(m_mnuWindowS, "mnuWindowTileH", QStringLiteral("Tile Horizontal"), [this] {
-        // One above the other, each the full width.
-        const auto frames = m_mdiArea->subWindowList(QMdiArea::CreationOrder);
-        QList<QMdiSubWindow *> shown;
-        for (QMdiSubWindow *f : frames)
-            if (f->isVisible() && !f->isMinimized())
-                shown << f;
-        if (shown.isEmpty())
-            return;
-        const QRect area = m_mdiArea->viewport()->rect();
-        const int h = area.height() / int(shown.size());
-        for (int i = 0; i < shown.size(); ++i) {
-            shown[i]->showNormal();
-            shown[i]->setGeometry(0, i * h, area.width(), h);
-        }
-    });
-    addItem(m_mnuWindowS, "mnuWindowTileV", QStringLiteral("Tile Vertical"), [this] {
-        // Side by side, each the full height.
-        const auto frames = m_mdiArea->subWindowList(QMdiArea::CreationOrder);
-        QList<QMdiSubWindow *> shown;
-        for (QMdiSubWindow *f : frames)
-            if (f->isVisible() && !f->isMinimized())
-                shown << f;
-        if (shown.isEmpty())
-            return;
-        const QRect area = m_mdiArea->viewport()->rect();
-        const int w = area.width() / int(shown.size());
-        for (int i = 0; i < shown.size(); ++i) {
-            shown[i]->showNormal();
-            shown[i]->setGeometry(i * w, 0, w, area.height());
-        }
-    });
+    addItem(m_mnuWindowS, "mnuWindowTileH", QStringLiteral("Tile Horizontal"),
+            [this] { Tile(Qt::Vertical); });
+    addItem(m_mnuWindowS, "mnuWindowTileV", QStringLiteral("Tile Vertical"),
+            [this] { Tile(Qt::Horizontal); });
     addItem(m_mnuWindowS, "mnuWindowArrangeIcon", QStringLiteral("Arrange Icons"), [this] {
         // Line the minimised windows up along the bottom edge, left to right.
         const QRect area = m_mdiArea->viewport()->rect();
@@ -206,6 +178,31 @@ void mdiMain::BuildMenus()
     addItem(help, "mnuHelpHomePage", QStringLiteral("Visit the Kestrix Homepage"),
             [this] { OpenHomePage(); });
     addItem(help, "mnuHelpAbout", QStringLiteral("About"), [this] { ShowAbout(); });
+}
+
+// Tiling "horizontally" stacks the windows one above the other, each the full
+// width (the windows run along a vertical line); "vertically" sets them side
+// by side, each the full height.
+void mdiMain::Tile(Qt::Orientation stacking)
+{
+    QList<QMdiSubWindow *> shown;
+    for (QMdiSubWindow *f : m_mdiArea->subWindowList(QMdiArea::CreationOrder))
+        if (f->isVisible() && !f->isMinimized())
+            shown << f;
+    if (shown.isEmpty())
+        return;
+    const QRect area = m_mdiArea->viewport()->rect();
+    const int n = int(shown.size());
+    for (int i = 0; i < n; ++i) {
+        shown[i]->showNormal();
+        if (stacking == Qt::Vertical) {
+            const int h = area.height() / n;
+            shown[i]->setGeometry(0, i * h, area.width(), h);
+        } else {
+            const int w = area.width() / n;
+            shown[i]->setGeometry(i * w, 0, w, area.height());
+        }
+    }
 }
 
 void mdiMain::FillWindowList()

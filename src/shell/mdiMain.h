@@ -58,6 +58,7 @@ private:
     void BuildMenus();
     void SidebarLayout();
     void FillWindowList();
+    void Tile(Qt::Orientation stacking);
     void SetSplitterColour(const QColor &colour);
     void openSelected();
 

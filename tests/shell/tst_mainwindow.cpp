@@ -308,6 +308,21 @@ private slots:
                                                "Arrange Icons", "-", "Close All"}));
     }
 
+    void tilingStacksOrSetsSideBySide()
+    {
+        QMdiSubWindow *a = m_main->OpenTool("text-upper")->SubWindow();
+        QMdiSubWindow *b = m_main->OpenTool("sci-time")->SubWindow();
+        const QRect area = m_main->MdiArea()->viewport()->rect();
+        action(m_main.get(), "mnuWindowTileH")->trigger();
+        QCOMPARE(a->geometry(), QRect(0, 0, area.width(), area.height() / 2));
+        QCOMPARE(b->geometry(), QRect(0, area.height() / 2, area.width(), area.height() / 2));
+        action(m_main.get(), "mnuWindowTileV")->trigger();
+        QCOMPARE(a->geometry(), QRect(0, 0, area.width() / 2, area.height()));
+        QCOMPARE(b->geometry(), QRect(area.width() / 2, 0, area.width() / 2, area.height()));
+        action(m_main.get(), "mnuWindowCascade")->trigger();
+        QVERIFY(b->y() > a->y());
+    }
+
     void arrangeIconsLinesUpMinimisedWindows()
     {
         QList<QMdiSubWindow *> frames;

@@ -1,6 +1,7 @@
 #include "frmConvert2.h"
 
 #include "basglobal.h"
+#include "frmPairLayout.h"
 #include "frmSymbolBox.h"
 #include "selectall.h"
 #include "twips.h"
@@ -128,11 +129,5 @@ void frmConvert2::txtFromChange()
 void frmConvert2::resizeEvent(QResizeEvent *event)
 {
     ToolWindow::resizeEvent(event);
-    const double w = InnerWidth();
-    Twips::SetWidth(txtFrom, w / 2 - 1.5 * Twips::Left(txtFrom));
-    Twips::SetLeft(cmbUnitFrom, w / 2);
-    Twips::SetWidth(cmbUnitFrom, Twips::Width(txtFrom));
-    Twips::SetWidth(txtTo, Twips::Width(txtFrom) - Twips::Width(cmdCopy));
-    Twips::SetWidth(cmbUnitTo, Twips::Width(cmbUnitFrom));
-    Twips::SetLeft(cmbUnitTo, Twips::Left(cmbUnitFrom));
+    PairLayout::Apply(InnerWidth(), txtFrom, cmbUnitFrom, cmdCopy, txtTo, cmbUnitTo);
 }

@@ -2,6 +2,7 @@
 
 #include "bases.h"
 #include "basglobal.h"
+#include "frmPairLayout.h"
 #include "frmMathParts.h"
 #include "twips.h"
 
@@ -66,11 +67,5 @@ void frmMath3::Convert()
 void frmMath3::resizeEvent(QResizeEvent *event)
 {
     ToolWindow::resizeEvent(event);
-    const double w = InnerWidth();
-    Twips::SetWidth(txtFrom, w / 2 - 1.5 * Twips::Left(txtFrom));
-    Twips::SetLeft(cmbUnitFrom, w / 2);
-    Twips::SetWidth(cmbUnitFrom, Twips::Width(txtFrom));
-    Twips::SetWidth(txtTo, Twips::Width(txtFrom) - Twips::Width(cmdCopy));
-    Twips::SetWidth(cmbUnitTo, Twips::Width(cmbUnitFrom));
-    Twips::SetLeft(cmbUnitTo, Twips::Left(cmbUnitFrom));
+    PairLayout::Apply(InnerWidth(), txtFrom, cmbUnitFrom, cmdCopy, txtTo, cmbUnitTo);
 }
