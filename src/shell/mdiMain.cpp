@@ -73,6 +73,9 @@ mdiMain::mdiMain(QWidget *parent) : QMainWindow(parent)
     m_tvTools->setHeaderHidden(true);
     m_tvTools->setColumnCount(1);
     m_tvTools->setExpandsOnDoubleClick(true);
+    // Long captions scroll sideways instead of being cut short.
+    m_tvTools->header()->setStretchLastSection(false);
+    m_tvTools->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     Twips::Place(m_tvTools, 60, 60, 2292, 5592);
     m_tvTools->installEventFilter(this);
 
