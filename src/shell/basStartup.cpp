@@ -1,6 +1,7 @@
 #include "basStartup.h"
 
 #include "catalogue.h"
+#include "icons.h"
 #include "kxSetup.h"
 #include "mdiMain.h"
 
@@ -33,7 +34,7 @@ int Main(int argc, char *argv[])
                                             .arg(KESTRIX_VERSION_MAJOR)
                                             .arg(KESTRIX_VERSION_MINOR)
                                             .arg(KESTRIX_VERSION_PATCH));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/kestrix.svg")));
+    QApplication::setWindowIcon(Icons::Get(QStringLiteral("kestrix")));
     auto main = Start();
     return app.exec();
 }

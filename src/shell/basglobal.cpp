@@ -1,5 +1,6 @@
 #include "basglobal.h"
 
+#include "icons.h"
 #include "twips.h"
 
 #include <QApplication>
@@ -38,7 +39,7 @@ QToolButton *MakeCopyButton(QWidget *parent, const QString &objectName,
 {
     auto *button = new QToolButton(parent);
     button->setObjectName(objectName);
-    button->setIcon(QIcon(QStringLiteral(":/icons/copy.svg")));
+    button->setIcon(Icons::Get(QStringLiteral("copy")));
     button->setToolTip(QObject::tr("Copy"));
     button->setAutoRaise(false);
     button->resize(Twips::ToPxX(312, button), Twips::ToPxY(312, button));

@@ -1,5 +1,6 @@
 #include "frmSplash.h"
 
+#include "icons.h"
 #include "twips.h"
 
 #include <QApplication>
@@ -25,7 +26,7 @@ frmSplash::frmSplash(QWidget *parent)
 {
     setObjectName(QStringLiteral("frmSplash"));
     setWindowTitle(QStringLiteral("About Kestrix"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/kestrix.svg")));
+    setWindowIcon(Icons::Get(QStringLiteral("kestrix")));
     setModal(true);
     setFixedSize(Twips::ToPxX(5544, this), Twips::ToPxY(2952, this));
 
@@ -52,8 +53,7 @@ frmSplash::frmSplash(QWidget *parent)
     wrench->setFrameShape(QFrame::Box);
     wrench->setLineWidth(1);
     Twips::Place(wrench, 4980, 120, 432, 432);
-    wrench->setPixmap(QIcon(QStringLiteral(":/icons/kestrix.svg"))
-                          .pixmap(wrench->size() * devicePixelRatioF()));
+    wrench->setPixmap(Icons::Pixmap(QStringLiteral("kestrix"), wrench->width(), devicePixelRatioF()));
     wrench->setScaledContents(true);
 
     auto *version = new QLabel(this);

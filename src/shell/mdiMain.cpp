@@ -2,6 +2,7 @@
 
 #include "catalogue.h"
 #include "frmSplash.h"
+#include "icons.h"
 #include "kxSetup.h"
 #include "toolfactory.h"
 #include "toolwindow.h"
@@ -56,7 +57,7 @@ mdiMain::mdiMain(QWidget *parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("mdiMain"));
     setWindowTitle(QStringLiteral("Kestrix"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/kestrix.svg")));
+    setWindowIcon(Icons::Get(QStringLiteral("kestrix")));
 
     auto *central = new QWidget(this);
     auto *row = new QHBoxLayout(central);
@@ -83,7 +84,7 @@ mdiMain::mdiMain(QWidget *parent) : QMainWindow(parent)
     m_lblHSlide->setObjectName(QStringLiteral("lblHSlide"));
     m_lblHSlide->setAutoFillBackground(true);
     Twips::Place(m_lblHSlide, 2400, 0, 72, 5688);
-    m_lblHSlide->setCursor(QCursor(QIcon(QStringLiteral(":/icons/splitter.svg")).pixmap(32, 32)));
+    m_lblHSlide->setCursor(QCursor(Icons::Pixmap(QStringLiteral("splitter"), 32)));
     SetSplitterColour(palette().color(QPalette::Button));
     m_lblHSlide->installEventFilter(this);
 
@@ -246,9 +247,9 @@ void mdiMain::FillWindowList()
 
 void mdiMain::BuildToolTree()
 {
-    const QIcon closed(QStringLiteral(":/icons/closed.svg"));
-    const QIcon open(QStringLiteral(":/icons/open.svg"));
-    const QIcon leaf(QStringLiteral(":/icons/leaf.svg"));
+    const QIcon closed = Icons::Get(QStringLiteral("closed"));
+    const QIcon open = Icons::Get(QStringLiteral("open"));
+    const QIcon leaf = Icons::Get(QStringLiteral("leaf"));
     for (const Catalogue::Category &category : Catalogue::Categories()) {
         auto *node = new QTreeWidgetItem(m_tvTools, {QString::fromLatin1(category.caption)});
         node->setData(0, KeyRole, QString::fromLatin1(category.key));
