@@ -2,6 +2,7 @@
 
 #include "toolwindow.h"
 
+#include "frmConvert1.h"
 #include "frmConvert2.h"
 #include "frmConvert3.h"
 #include "frmMath1.h"
@@ -26,6 +27,7 @@ const QHash<QString, Creator> &builtins()
 {
     static const QHash<QString, Creator> classes = [] {
         QHash<QString, Creator> t;
+        t.insert(QStringLiteral("frmConvert1"), make<frmConvert1>());
         t.insert(QStringLiteral("frmConvert2"), make<frmConvert2>());
         t.insert(QStringLiteral("frmConvert3"), make<frmConvert3>());
         t.insert(QStringLiteral("frmMath1"), make<frmMath1>());

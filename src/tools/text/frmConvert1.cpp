@@ -1,0 +1,132 @@
+#include "frmConvert1.h"
+
+#include "basglobal.h"
+#include "selectall.h"
+#include "textconversion.h"
+#include "twips.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QTextDocument>
+#include <QToolButton>
+
+#include <exception>
+
+namespace {
+
+// The widget's own text with its paragraph and line separators as CR LF, and
+// non-breaking spaces kept (toPlainText would turn them into spaces).
+QString crLfText(const QPlainTextEdit *box)
+{
+    return basGlobal::ToCrLf(box->document()->toRawText());
+}
+
+} // namespace
+
+frmConvert1::frmConvert1(QWidget *parent) : ToolWindow(parent)
+{
+    setObjectName(QStringLiteral("frmConvert1"));
+
+    lbl1 = new QLabel(tr("Enter text here:"), this);
+    lbl1->setObjectName(QStringLiteral("lbl1"));
+    Twips::Place(lbl1, 60, 60, 4392, 252);
+
+    txtFrom = new QPlainTextEdit(this);
+    txtFrom->setObjectName(QStringLiteral("txtFrom"));
+    txtFrom->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Twips::Place(txtFrom, 60, 300, 4332, 1392);
+    SelectAllOnFocus::Install(txtFrom);
+
+    lbl2 = new QLabel(tr("Result:"), this);
+    lbl2->setObjectName(QStringLiteral("lbl2"));
+    Twips::Place(lbl2, 60, 1920, 2472, 252);
+
+    cmdCopy = basGlobal::MakeCopyButton(this, QStringLiteral("cmdCopy"),
+                                        [this] { return resultText(); });
+    Twips::Place(cmdCopy, 60, 2160, 312, 312);
+
+    txtTo = new QPlainTextEdit(this);
+    txtTo->setObjectName(QStringLiteral("txtTo"));
+    txtTo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    basGlobal::StyleResultBox(txtTo);
+    Twips::Place(txtTo, 360, 2160, 4032, 1272);
+
+    chkReverse = new QCheckBox(this);
+    chkReverse->setObjectName(QStringLiteral("chkReverse"));
+    Twips::Place(chkReverse, 60, 3480, 4032, 252);
+    chkReverse->setChecked(true);
+    chkReverse->hide();
+
+    resize(Twips::ToPxX(5352, this), Twips::ToPxY(3792, this));
+
+    connect(txtFrom, &QPlainTextEdit::textChanged, this, &frmConvert1::ConvertText);
+    connect(chkReverse, &QCheckBox::toggled, this, &frmConvert1::ConvertText);
+}
+
+void frmConvert1::SetWindowType(int type)
+{
+    ToolWindow::SetWindowType(type);
+    const TextConversion::Tool *tool = TextConversion::FindTool(type);
+    if (!tool)
+        return;
+    setWindowTitle(tool->caption);
+    if (!tool->switchCaption.isEmpty()) {
+        chkReverse->setText(tool->switchCaption);
+        chkReverse->show();
+    }
+    layoutControls();
+}
+
+void frmConvert1::ConvertText()
+{
+    try {
+        const int type = GetWindowType();
+        const TextConversion::Input input = TextConversion::ApplyLimit(type, crLfText(txtFrom));
+        if (!input.message.isEmpty()) {
+            QPointer<frmConvert1> alive(this);
+            basGlobal::ShowMessage(this, input.message, QMessageBox::Information);
+            if (!alive)
+                return;
+        }
+        const QString result =
+            TextConversion::Transform(type, chkReverse->isChecked(), input.text);
+        txtTo->setPlainText(basGlobal::FromCrLf(result));
+    } catch (const std::exception &failure) {
+        basGlobal::ShowMessage(this, QString::fromLocal8Bit(failure.what()));
+    }
+}
+
+QString frmConvert1::resultText() const
+{
+    return basGlobal::FromCrLf(crLfText(txtTo));
+}
+
+void frmConvert1::resizeEvent(QResizeEvent *event)
+{
+    ToolWindow::resizeEvent(event);
+    layoutControls();
+}
+
+void frmConvert1::layoutControls()
+{
+    // Each step stands alone; the Twips setters skip a negative size.
+    const double innerWidth = InnerWidth();
+    const double innerHeight = InnerHeight();
+    const double margin = Twips::Left(txtFrom);
+
+    Twips::SetTop(lbl2, innerHeight / 2);
+    Twips::SetHeight(txtFrom, Twips::Top(lbl2) - Twips::Top(txtFrom));
+    Twips::SetWidth(txtFrom, innerWidth - 2 * margin);
+    Twips::SetTop(txtTo, Twips::Top(lbl2) + Twips::Height(lbl2));
+    if (!chkReverse->isHidden()) {
+        Twips::SetHeight(txtTo, innerHeight - Twips::Top(txtTo) - margin
+                                    - Twips::Height(chkReverse) - 60);
+        Twips::SetTop(chkReverse, Twips::Top(txtTo) + Twips::Height(txtTo) + 30);
+    } else {
+        Twips::SetHeight(txtTo, innerHeight - Twips::Top(txtTo) - margin);
+    }
+    Twips::SetWidth(txtTo, Twips::Width(txtFrom) - Twips::Width(cmdCopy));
+    Twips::SetTop(cmdCopy, Twips::Top(txtTo));
+}

@@ -1,0 +1,78 @@
+#include "textconversion.h"
+
+#include "codetransforms.h"
+#include "markuptransforms.h"
+#include "plaintransforms.h"
+#include "textlimit.h"
+
+namespace TextConversion {
+
+namespace {
+
+QString leetFromText(const QString &text) { return TextToLeet(text); }
+
+const QString ToPlainText = QStringLiteral("Convert to plain text");
+
+const Tool Tools[] = {
+    {0, QStringLiteral("Convert to Upper Case"), {}, ToUpperCase, ToUpperCase, Limit::None},
+    {1, QStringLiteral("Convert to Lower Case"), {}, ToLowerCase, ToLowerCase, Limit::None},
+    {2, QStringLiteral("Reverse Text"), {}, ReverseText, ReverseText, Limit::WithComma},
+    {5, QStringLiteral("Text Statistics"), {}, TextStatistics, TextStatistics, Limit::None},
+    {6, QStringLiteral("Reversed Character Code"), {}, ReversedCharacterCode,
+     ReversedCharacterCode, Limit::WithComma},
+    {7, QStringLiteral("l33+ sp34k Converter"), ToPlainText, leetFromText, LeetToText,
+     Limit::WithComma},
+    {8, QStringLiteral("Number Substitution Code"), ToPlainText, TextToNumbers, NumbersToText,
+     Limit::WithoutComma},
+    {9, QStringLiteral("Pig Latin"), {}, PigLatin, PigLatin, Limit::PigLatin},
+    {10, QStringLiteral("HTML Line Breaks"), ToPlainText, LineBreaksToHtml, HtmlToLineBreaks,
+     Limit::None},
+    {13, QStringLiteral("ASCII Converter"), ToPlainText, TextToCodes, CodesToText,
+     Limit::WithComma},
+    {15, QStringLiteral("Forum Code"), QStringLiteral("Convert Forum Code to HTML"),
+     HtmlToForumCode, ForumCodeToHtml, Limit::None},
+};
+
+const QString MessageWithComma = QStringLiteral("Text will be truncated to 10,000 characters.");
+const QString MessageWithoutComma = QStringLiteral("Text will be truncated to 10000 characters.");
+
+} // namespace
+
+const Tool *FindTool(int windowType)
+{
+    for (const Tool &tool : Tools)
+        if (tool.windowType == windowType)
+            return &tool;
+    return nullptr;
+}
+
+Input ApplyLimit(int windowType, const QString &text)
+{
+    const Tool *tool = FindTool(windowType);
+    if (!tool)
+        return {QString(), text};
+    switch (tool->limit) {
+    case Limit::None:
+        return {QString(), text};
+    case Limit::PigLatin:
+        // Pig latin cuts its input itself, after appending its space.
+        return {PigLatinCutsText(text) ? MessageWithComma : QString(), text};
+    case Limit::WithComma:
+    case Limit::WithoutComma:
+        if (text.size() <= TextLimit)
+            return {QString(), text};
+        return {tool->limit == Limit::WithComma ? MessageWithComma : MessageWithoutComma,
+                CutToLimit(text)};
+    }
+    return {QString(), text};
+}
+
+QString Transform(int windowType, bool ticked, const QString &text)
+{
+    const Tool *tool = FindTool(windowType);
+    if (!tool)
+        return QString();
+    return (ticked ? tool->ticked : tool->unticked)(text);
+}
+
+} // namespace TextConversion
