@@ -2,6 +2,7 @@
 
 #include "basglobal.h"
 #include "frmMathParts.h"
+#include "resizerule.h"
 #include "integertools.h"
 #include "twips.h"
 
@@ -59,8 +60,5 @@ void frmMath1::Recompute()
 void frmMath1::resizeEvent(QResizeEvent *event)
 {
     ToolWindow::resizeEvent(event);
-    const double w = InnerWidth();
-    Twips::SetWidth(txtFirst, w - 2 * Twips::Left(txtFirst));
-    Twips::SetWidth(txtSecond, Twips::Width(txtFirst));
-    Twips::SetWidth(txtResult, Twips::Width(txtFirst) - Twips::Width(cmdCopy));
+    ResizeRule::Apply(InnerWidth(), txtFirst, {{txtSecond}, {txtResult, cmdCopy}});
 }

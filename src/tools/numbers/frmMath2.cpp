@@ -2,6 +2,7 @@
 
 #include "basglobal.h"
 #include "frmMathParts.h"
+#include "resizerule.h"
 #include "integertools.h"
 #include "twips.h"
 
@@ -42,8 +43,5 @@ void frmMath2::Recompute()
 void frmMath2::resizeEvent(QResizeEvent *event)
 {
     ToolWindow::resizeEvent(event);
-    const double w = InnerWidth();
-    Twips::SetWidth(txtNumber, w - 2 * Twips::Left(txtNumber));
-    Twips::SetWidth(txtFactors, Twips::Width(txtNumber) - Twips::Width(cmdCopy));
-    Twips::SetWidth(txtFactorization, Twips::Width(txtFactors));
+    ResizeRule::Apply(InnerWidth(), txtNumber, {{txtFactors, cmdCopy}, {txtFactorization}});
 }

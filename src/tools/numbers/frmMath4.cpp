@@ -2,6 +2,7 @@
 
 #include "basglobal.h"
 #include "frmMathParts.h"
+#include "resizerule.h"
 #include "integertools.h"
 #include "twips.h"
 
@@ -35,7 +36,5 @@ void frmMath4::Recompute()
 void frmMath4::resizeEvent(QResizeEvent *event)
 {
     ToolWindow::resizeEvent(event);
-    const double w = InnerWidth();
-    Twips::SetWidth(txtFirst, w - 2 * Twips::Left(txtFirst));
-    Twips::SetWidth(txtResult, Twips::Width(txtFirst) - Twips::Width(cmdCopy));
+    ResizeRule::Apply(InnerWidth(), txtFirst, {{txtResult, cmdCopy}});
 }
