@@ -3,6 +3,7 @@
 #include "basglobal.h"
 #include "clicklabel.h"
 #include "componentcalc.h"
+#include "frmMathParts.h"
 #include "frmSymbolBox.h"
 #include "selectall.h"
 #include "twips.h"
@@ -17,17 +18,6 @@
 #include <QToolButton>
 
 namespace {
-
-QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, double left,
-                  double top)
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->adjustSize();
-    Twips::SetLeft(label, left);
-    Twips::SetTop(label, top);
-    return label;
-}
 
 void setBase(QLineEdit *box, QPalette::ColorRole from)
 {
@@ -51,10 +41,10 @@ frmConvert3::frmConvert3(QWidget *parent) : ToolWindow(parent)
 
     const double tops[4] = {780, 1440, 2100, 2760};
     const double widths[4] = {2232, 2232, 1812, 2232};
-    lblX = makeLabel(this, "lblX", QStringLiteral("X Component"), 120, 540);
-    Label1 = makeLabel(this, "Label1", QStringLiteral("Y Component"), 120, 1200);
-    Label2 = makeLabel(this, "Label2", QStringLiteral("Angle"), 120, 1860);
-    Label3 = makeLabel(this, "Label3", QStringLiteral("Radius"), 120, 2520);
+    lblX = MathParts::MakeLabel(this, "lblX", QStringLiteral("X Component"), 120, 540);
+    Label1 = MathParts::MakeLabel(this, "Label1", QStringLiteral("Y Component"), 120, 1200);
+    Label2 = MathParts::MakeLabel(this, "Label2", QStringLiteral("Angle"), 120, 1860);
+    Label3 = MathParts::MakeLabel(this, "Label3", QStringLiteral("Radius"), 120, 2520);
 
     for (int i = 0; i < 4; ++i) {
         QLineEdit *box = new QLineEdit(this);
