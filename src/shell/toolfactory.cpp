@@ -58,11 +58,6 @@ ToolWindow *Create(const QString &windowClass)
     return *it ? (*it)() : nullptr;
 }
 
-bool Knows(const QString &windowClass)
-{
-    return overrides().contains(windowClass) || builtins().contains(windowClass);
-}
-
 void Register(const QString &windowClass, Creator creator)
 {
     overrides().insert(windowClass, std::move(creator));

@@ -12,7 +12,6 @@ using Creator = std::function<ToolWindow *()>;
 
 // A new window of the class, or null when the class is not known.
 ToolWindow *Create(const QString &windowClass);
-bool Knows(const QString &windowClass);
 
 // Puts a class in front of the built-in one of the same name (tests use this
 // for small windows of their own); Unregister returns to the built-in one.

@@ -2,6 +2,7 @@
 
 #include "basMath.h"
 #include "numbertext.h"
+#include "symboltext.h"
 
 #include <cmath>
 #include <optional>
@@ -18,7 +19,7 @@ std::optional<double> numberOf(const QString &text)
 
 bool isPiLetter(QChar c)
 {
-    return c == u'p' || c == u'P' || c == QChar(0x03C0);
+    return c == u'p' || c == u'P' || c == QChar(SymbolText::Pi);
 }
 
 bool allFinite(std::initializer_list<double> values)
