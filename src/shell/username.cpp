@@ -22,6 +22,11 @@ std::optional<QString> Current()
     if (getpwuid_r(geteuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found)
         name = QString::fromLocal8Bit(found->pw_name);
 #endif
+    return Usable(name);
+}
+
+std::optional<QString> Usable(const QString &name)
+{
     // The name becomes part of a path: it must stay a plain file name.
     if (name.isEmpty() || name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\'))
         || name == QLatin1String(".") || name == QLatin1String(".."))

@@ -1,4 +1,5 @@
 #include "layoutfile.h"
+#include "username.h"
 
 #include <QtTest>
 
@@ -95,6 +96,27 @@ private slots:
             got << describe(*r);
         QCOMPARE(got, records);
         QCOMPARE(int(content->sidebarWidth), sidebar);
+    }
+
+    void userNameMustBeAPlainFileName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("usable");
+        QTest::newRow("plain") << "anna" << true;
+        QTest::newRow("with dot and blank") << "anna.m berg" << true;
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("slash") << "../etc/x" << false;
+        QTest::newRow("backslash") << "a\\b" << false;
+        QTest::newRow("dot") << "." << false;
+        QTest::newRow("dot dot") << ".." << false;
+    }
+
+    void userNameMustBeAPlainFileName()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, usable);
+        QCOMPARE(UserName::Usable(name), usable ? std::optional<QString>(name) : std::nullopt);
+        QVERIFY(UserName::Current()); // the test runs as a real user
     }
 
     void pathIsUserNameBesideTheProgram()
