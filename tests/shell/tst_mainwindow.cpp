@@ -5,6 +5,7 @@
 #include "frmSplash.h"
 #include "kxSetup.h"
 #include "mdiMain.h"
+#include "messagecatcher.h"
 #include "programfolder.h"
 #include "selectall.h"
 #include "toolfactory.h"
@@ -448,21 +449,13 @@ private slots:
         auto *refusing = static_cast<TestTool *>(m_main->OpenTool("misc-list"));
         refusing->refuse = true;
         kxSetup *before = m_main->Setup();
-        QString text;
-        QMessageBox::Icon icon = QMessageBox::NoIcon;
-        QString title;
-        whenModal([&](QWidget *w) {
-            auto *box = qobject_cast<QMessageBox *>(w);
-            QVERIFY(box);
-            text = box->text();
-            icon = box->icon();
-            title = box->windowTitle();
-            box->accept();
-        });
+        MessageCatcher catcher;
         action(m_main.get(), "mnuLayoutReload")->trigger();
-        QCOMPARE(text, QStringLiteral("Not all windows were closed.  The layout cannot be reloaded."));
-        QCOMPARE(icon, QMessageBox::Warning);
-        QCOMPARE(title, QStringLiteral("Kestrix"));
+        QCOMPARE(catcher.seen.size(), 1);
+        QCOMPARE(catcher.seen[0].text,
+                 QStringLiteral("Not all windows were closed.  The layout cannot be reloaded."));
+        QCOMPARE(catcher.seen[0].icon, QMessageBox::Warning);
+        QCOMPARE(catcher.seen[0].title, QStringLiteral("Kestrix"));
         QCOMPARE(m_main->Setup(), before);
         QCOMPARE(m_main->OpenWindows().Windows(), QList<ToolWindow *>{refusing});
     }

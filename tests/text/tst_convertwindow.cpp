@@ -1,5 +1,6 @@
 // The text conversion window driven through its real widgets.
 #include "frmConvert1.h"
+#include "messagecatcher.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -16,38 +17,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// Answers every message box that opens while it lives, noting what it showed.
-class MessageCatcher : public QObject
-{
-public:
-    struct Seen
-    {
-        QString title;
-        QString text;
-        QMessageBox::Icon icon;
-    };
-
-    MessageCatcher()
-    {
-        connect(&m_timer, &QTimer::timeout, this, [this] {
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            if (!box || !box->isVisible())
-                return;
-            seen.append({box->windowTitle(), box->text(), box->icon()});
-            if (QAbstractButton *ok = box->button(QMessageBox::Ok))
-                ok->click();
-            else
-                box->reject();
-        });
-        m_timer.start(0);
-    }
-
-    QList<Seen> seen;
-
-private:
-    QTimer m_timer;
-};
 
 struct Window
 {
