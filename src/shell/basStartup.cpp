@@ -15,7 +15,7 @@ std::unique_ptr<mdiMain> Start()
 {
     Catalogue::FillDefaultSizes();
     auto main = std::make_unique<mdiMain>();
-    main->SetSetup(std::make_unique<kxSetup>(main.get()));
+    main->SetSetup(main->ReadLayout());
     if (main->Setup()->SidebarWidth() != 0)
         main->SetSidebarWidth(main->Setup()->SidebarWidth());
     // Without a window manager (a bare X server) maximising does nothing: fill

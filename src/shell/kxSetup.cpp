@@ -1,21 +1,17 @@
 #include "kxSetup.h"
 
-#include "catalogue.h"
 #include "layoutfile.h"
-#include "mdiMain.h"
 #include "programfolder.h"
 #include "textfile.h"
-#include "toolfactory.h"
 #include "toolwindow.h"
 #include "twips.h"
 #include "username.h"
 
 #include <QFileInfo>
-#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <cmath>
 
-kxSetup::kxSetup(mdiMain *main)
+kxSetup::kxSetup(const Reopen &reopen)
 {
     const auto user = UserName::Current();
     if (!user)
@@ -31,29 +27,10 @@ kxSetup::kxSetup(mdiMain *main)
         return;
     m_windows = content->records;
     m_sidebarWidth = content->sidebarWidth;
-    if (main)
-        reopen(main);
-}
-
-void kxSetup::reopen(mdiMain *main)
-{
-    for (const auto &record : std::as_const(m_windows)) {
-        const QString windowClass = Catalogue::ClassOf(record->WinType);
-        if (windowClass.isEmpty())
-            continue;
-        ToolWindow *window = ToolFactory::Create(windowClass);
-        if (!window)
-            continue;
-        if (record->WinType == 33)
-            window->SetFileName(record->FileName);
-        window->SetWindowType(record->WinType);
-        QMdiSubWindow *frame = main->AddToolWindow(window);
-        frame->setGeometry(Twips::ToPxX(record->Left, frame), Twips::ToPxY(record->Top, frame),
-                           Twips::ToPxX(record->Width, frame), Twips::ToPxY(record->Height, frame));
-        window->SetInLayout(true);
-        window->SetWindow(record);
-        frame->show();
-    }
+    if (!reopen)
+        return;
+    for (const auto &record : std::as_const(m_windows))
+        reopen(record);
 }
 
 static qint32 roundTwips(double twips)

@@ -5,17 +5,20 @@
 
 #include <QList>
 #include <QString>
+#include <functional>
 #include <memory>
 
-class mdiMain;
 class ToolWindow;
 
 class kxSetup
 {
 public:
-    // Builds the path, reads the file and reopens its windows in the main
-    // window (none when main is null).
-    explicit kxSetup(mdiMain *main = nullptr);
+    // Reopens the window of one record; whoever creates the layout supplies it.
+    using Reopen = std::function<void(const std::shared_ptr<kxWindow> &record)>;
+
+    // Builds the path, reads the file and hands each record, in file order,
+    // to `reopen` (nothing is reopened when it is empty).
+    explicit kxSetup(const Reopen &reopen = {});
 
     // Records one open tool window; SaveFlag writes the file at once.
     void AddWindow(ToolWindow *window, bool SaveFlag);
@@ -32,8 +35,6 @@ public:
     const QList<std::shared_ptr<kxWindow>> &Windows() const { return m_windows; }
 
 private:
-    void reopen(mdiMain *main);
-
     QList<std::shared_ptr<kxWindow>> m_windows;
     qint16 m_sidebarWidth = 0;
     QString m_path;

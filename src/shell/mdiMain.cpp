@@ -147,7 +147,7 @@ void mdiMain::BuildMenus()
     m_mnuWindowS = menuBar()->addMenu(QStringLiteral("&Windows"));
     m_mnuWindowS->setObjectName(QStringLiteral("mnuWindowS"));
     addItem(m_mnuWindowS, "mnuWindowCascade", QStringLiteral("Cascade"),
-            [this] { m_mdiArea->cascadeSubWindows(); });
+            [this] { Cascade(); });
     addItem(m_mnuWindowS, "mnuWindowTileH", QStringLiteral("Tile Horizontal"),
             [this] { Tile(Qt::Vertical); });
     addItem(m_mnuWindowS, "mnuWindowTileV", QStringLiteral("Tile Vertical"),
@@ -207,6 +207,44 @@ void mdiMain::Tile(Qt::Orientation stacking)
             shown[i]->setGeometry(i * w, 0, w, area.height());
         }
     }
+}
+
+// Qt's own cascade sizes the windows by their size hints, which shrinks tool
+// windows that place their controls by hand to a bare title bar. This one
+// keeps each window's size and only staggers the windows, each one title bar
+// further down and to the right, with the active window last and on top.
+void mdiMain::Cascade()
+{
+    QList<QMdiSubWindow *> frames;
+    QMdiSubWindow *active = m_mdiArea->activeSubWindow();
+    for (QMdiSubWindow *f : m_mdiArea->subWindowList(QMdiArea::CreationOrder))
+        if (f->isVisible() && !f->isMinimized() && f != active)
+            frames << f;
+    if (active && active->isVisible() && !active->isMinimized())
+        frames << active;
+    if (frames.isEmpty())
+        return;
+
+    QStyleOptionTitleBar option;
+    option.initFrom(frames.first());
+    const int step = std::max(1, frames.first()->style()->pixelMetric(
+                                     QStyle::PM_TitleBarHeight, &option, frames.first()));
+    const QRect area = m_mdiArea->viewport()->rect();
+    // Start over at the top left once the staircase reaches half the area.
+    const int perRun = std::max(1, std::min(area.width(), area.height()) / 2 / step);
+    for (int i = 0; i < int(frames.size()); ++i) {
+        QMdiSubWindow *f = frames[i];
+        if (f->isMaximized())
+            f->showNormal();
+        const int offset = (i % perRun) * step;
+        const QSize keep = f->size();
+        const int w = std::max(f->minimumWidth(), std::min(keep.width(), area.width() - offset));
+        const int h = std::max(f->minimumHeight(), std::min(keep.height(), area.height() - offset));
+        f->setGeometry(offset, offset, w, h);
+        f->raise();
+    }
+    if (active)
+        m_mdiArea->setActiveSubWindow(active);
 }
 
 void mdiMain::FillWindowList()
@@ -312,6 +350,32 @@ ToolWindow *mdiMain::OpenTool(const QString &treeKey)
     frame->show();
     m_mdiArea->setActiveSubWindow(frame);
     return window;
+}
+
+ToolWindow *mdiMain::ReopenWindow(const std::shared_ptr<kxWindow> &record)
+{
+    const QString windowClass = Catalogue::ClassOf(record->WinType);
+    if (windowClass.isEmpty())
+        return nullptr;
+    ToolWindow *window = ToolFactory::Create(windowClass);
+    if (!window)
+        return nullptr;
+    if (record->WinType == 33)
+        window->SetFileName(record->FileName);
+    window->SetWindowType(record->WinType);
+    QMdiSubWindow *frame = AddToolWindow(window);
+    frame->setGeometry(Twips::ToPxX(record->Left, frame), Twips::ToPxY(record->Top, frame),
+                       Twips::ToPxX(record->Width, frame), Twips::ToPxY(record->Height, frame));
+    window->SetInLayout(true);
+    window->SetWindow(record);
+    frame->show();
+    return window;
+}
+
+std::unique_ptr<kxSetup> mdiMain::ReadLayout()
+{
+    return std::make_unique<kxSetup>(
+        [this](const std::shared_ptr<kxWindow> &record) { ReopenWindow(record); });
 }
 
 QMdiSubWindow *mdiMain::AddToolWindow(ToolWindow *window)
@@ -446,7 +510,7 @@ void mdiMain::ReloadLayout()
                                QMessageBox::Warning, QMessageBox::Ok);
         return;
     }
-    SetSetup(std::make_unique<kxSetup>(this));
+    SetSetup(ReadLayout());
     if (m_setup->SidebarWidth() != 0)
         SetSidebarWidth(m_setup->SidebarWidth());
     else

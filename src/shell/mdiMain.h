@@ -15,6 +15,7 @@ class QTreeWidget;
 class QTreeWidgetItem;
 class ToolWindow;
 class kxSetup;
+class kxWindow;
 
 class mdiMain : public QMainWindow
 {
@@ -29,6 +30,12 @@ public:
 
     // Puts a created tool window into a child frame (not yet shown).
     QMdiSubWindow *AddToolWindow(ToolWindow *window);
+
+    // Reopens the window of one layout record at the record's place and size.
+    ToolWindow *ReopenWindow(const std::shared_ptr<kxWindow> &record);
+
+    // A new layout read from the user's file, reopening its windows here.
+    std::unique_ptr<kxSetup> ReadLayout();
 
     OpenWindowList &OpenWindows() { return m_openWindows; }
     QMdiArea *MdiArea() const { return m_mdiArea; }
@@ -59,6 +66,7 @@ private:
     void SidebarLayout();
     void FillWindowList();
     void Tile(Qt::Orientation stacking);
+    void Cascade();
     void SetSplitterColour(const QColor &colour);
     void openSelected();
 

@@ -320,8 +320,43 @@ private slots:
         action(m_main.get(), "mnuWindowTileV")->trigger();
         QCOMPARE(a->geometry(), QRect(0, 0, area.width() / 2, area.height()));
         QCOMPARE(b->geometry(), QRect(area.width() / 2, 0, area.width() / 2, area.height()));
+    }
+
+    void cascadeKeepsSizesAndPutsTheActiveWindowOnTop()
+    {
+        const QList<QSize> sizes{{312, 173}, {378, 123}, {367, 278}};
+        QList<QMdiSubWindow *> frames;
+        for (const char *key : {"math-prime", "unit-temperature", "text-upper"})
+            frames << m_main->OpenTool(key)->SubWindow();
+        QMdiSubWindow *minimised = m_main->OpenTool("sci-speed")->SubWindow();
+        minimised->showMinimized();
+        const QRect minimisedPlace = minimised->geometry();
+        for (int i = 0; i < 3; ++i)
+            frames[i]->resize(sizes[i]);
+        frames[2]->showMaximized();
+        m_main->MdiArea()->setActiveSubWindow(frames[0]);
+
         action(m_main.get(), "mnuWindowCascade")->trigger();
-        QVERIFY(b->y() > a->y());
+
+        QStyleOptionTitleBar option;
+        option.initFrom(frames[0]);
+        const int step = frames[0]->style()->pixelMetric(QStyle::PM_TitleBarHeight, &option,
+                                                         frames[0]);
+        // The frame's order, the active window last; each keeps its size.
+        QCOMPARE(frames[1]->geometry(), QRect(QPoint(0, 0), sizes[1]));
+        QCOMPARE(frames[2]->geometry(), QRect(QPoint(step, step), sizes[2]));
+        QCOMPARE(frames[0]->geometry(), QRect(QPoint(2 * step, 2 * step), sizes[0]));
+        QCOMPARE(m_main->MdiArea()->activeSubWindow(), frames[0]);
+        QCOMPARE(m_main->MdiArea()->subWindowList(QMdiArea::StackingOrder).last(), frames[0]);
+        QVERIFY(minimised->isMinimized());
+        QCOMPARE(minimised->geometry(), minimisedPlace);
+
+        // A window larger than the area is shrunk to what fits from its place.
+        const QRect area = m_main->MdiArea()->viewport()->rect();
+        frames[1]->resize(area.width() + 100, area.height() + 100);
+        action(m_main.get(), "mnuWindowCascade")->trigger();
+        QCOMPARE(frames[1]->geometry(), QRect(0, 0, area.width(), area.height()));
+        QCOMPARE(frames[2]->size(), sizes[2]);
     }
 
     void arrangeIconsLinesUpMinimisedWindows()

@@ -1,0 +1,11 @@
+#include "calendarwindows.h"
+
+#include "toolfactory.h"
+
+namespace CalendarWindows {
+
+void Register()
+{
+}
+
+} // namespace CalendarWindows

@@ -1,0 +1,11 @@
+#include "miscwindows.h"
+
+#include "toolfactory.h"
+
+namespace MiscWindows {
+
+void Register()
+{
+}
+
+} // namespace MiscWindows

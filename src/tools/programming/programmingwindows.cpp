@@ -1,0 +1,11 @@
+#include "programmingwindows.h"
+
+#include "toolfactory.h"
+
+namespace ProgrammingWindows {
+
+void Register()
+{
+}
+
+} // namespace ProgrammingWindows
