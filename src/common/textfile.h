@@ -9,7 +9,16 @@
 
 namespace TextFile {
 
-std::optional<QString> Read(const QString &path);
-bool Save(const QString &path, const QString &text);
+// Readers pass a cap chosen well above any real file of their kind.
+constexpr qint64 DefaultMaxBytes = 16 * 1024 * 1024;
+
+// Reads a regular file of at most maxBytes bytes. A folder, pipe, device or
+// socket counts as no file and is never waited on. On failure `error`, when
+// given, receives the system's description of what went wrong.
+std::optional<QString> Read(const QString &path, qint64 maxBytes = DefaultMaxBytes,
+                            QString *error = nullptr);
+
+// False when the file could not be written; `error`, when given, then says why.
+bool Save(const QString &path, const QString &text, QString *error = nullptr);
 
 } // namespace TextFile
