@@ -1,18 +1,24 @@
 #!/usr/bin/env bash
-# Times Kestrix's start-up against a bare QMainWindow program, in one run:
-# with no layout file, and with a layout of ten windows.
+# Times Kestrix's start-up against plain Qt showing the same structure (the
+# floor: the same menus, a 38-leaf tree in a sidebar and an area for child
+# windows, no pictures), in one run with the programs alternating: Kestrix with
+# no layout file, and with a layout of ten windows; the floor with no frames
+# and with ten empty frames of the same captions, places and sizes (what Qt's
+# frames alone cost). Prints mean wall times and peak memory, and the ratios.
 # Usage: bench/startup.sh [BUILD_DIR] [RUNS]   (build in Release first)
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${1:-$root/build}"
 runs="${2:-30}"
 export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
+command -v /usr/bin/time >/dev/null || { echo "needs /usr/bin/time (Debian package time)" >&2; exit 1; }
 kestrix="$build/bench/bench_startup_kestrix"
-bare="$build/bench/bench_startup_bare"
+floor="$build/bench/bench_startup_floor"
 
 empty="$(mktemp -d)"
 ten="$(mktemp -d)"
-trap 'rm -rf "$empty" "$ten"' EXIT
+peak="$(mktemp)"
+trap 'rm -rf "$empty" "$ten" "$peak"' EXIT
 user="$(id -un)"
 {
   printf '10\r\n'
@@ -22,21 +28,34 @@ user="$(id -un)"
   printf '2460\r\n'
 } > "$ten/$user.kxl"
 
-# Mean wall time in milliseconds of RUNS runs of a command.
-time_ms() {
-  local start end
-  "$@" >/dev/null 2>&1 # warm the caches
+names=(floor frames empty ten)
+commands=("$floor" "$floor frames" "$kestrix $empty" "$kestrix $ten")
+declare -A total_ns peak_kb
+for n in "${names[@]}"; do total_ns[$n]=0; peak_kb[$n]=0; done
+
+run_once() { # name command...: adds the wall time and keeps the highest peak
+  local name=$1; shift
+  local start end kb
   start=$(date +%s%N)
-  for ((i = 0; i < runs; i++)); do "$@" >/dev/null 2>&1; done
+  /usr/bin/time -f '%M' -o "$peak" "$@" >/dev/null 2>&1
+  kb=$(tail -1 "$peak")
   end=$(date +%s%N)
-  echo $(( (end - start) / runs / 1000000 ))
+  total_ns[$name]=$(( ${total_ns[$name]} + end - start ))
+  if [ "$kb" -gt "${peak_kb[$name]}" ]; then peak_kb[$name]=$kb; fi
 }
 
-b=$(time_ms "$bare")
-e=$(time_ms "$kestrix" "$empty")
-t=$(time_ms "$kestrix" "$ten")
-b2=$(time_ms "$bare")
-base=$(( (b + b2) / 2 ))
-echo "bare QMainWindow:          ${base} ms"
-echo "Kestrix, no layout file:   ${e} ms  ($(awk "BEGIN{printf \"%.2f\", $e/$base}") x bare)"
-echo "Kestrix, ten-window layout: ${t} ms  ($(awk "BEGIN{printf \"%.2f\", $t/$base}") x bare)"
+for i in "${!names[@]}"; do ${commands[$i]} >/dev/null 2>&1; done # warm the caches
+for ((r = 0; r < runs; r++)); do
+  for i in "${!names[@]}"; do
+    # shellcheck disable=SC2086
+    run_once "${names[$i]}" ${commands[$i]}
+  done
+done
+
+ms() { awk "BEGIN{printf \"%.1f\", ${total_ns[$1]} / $runs / 1000000}"; }
+mib() { awk "BEGIN{printf \"%.1f\", ${peak_kb[$1]} / 1024}"; }
+ratio() { awk "BEGIN{printf \"%.2f\", ${total_ns[$1]} / ${total_ns[$2]}}"; }
+echo "floor (plain Qt, same structure):     $(ms floor) ms, $(mib floor) MiB"
+echo "floor with ten empty frames:          $(ms frames) ms, $(mib frames) MiB"
+echo "Kestrix, no layout file:              $(ms empty) ms, $(mib empty) MiB  ($(ratio empty floor) x floor)"
+echo "Kestrix, ten-window layout:           $(ms ten) ms, $(mib ten) MiB  ($(ratio ten floor) x floor, $(ratio ten frames) x floor with frames)"

@@ -5,6 +5,7 @@
 #include "mdiMain.h"
 #include "programfolder.h"
 #include "startup_quit.h"
+#include "toolareas.h"
 
 #include <QApplication>
 
@@ -13,6 +14,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     if (argc > 1)
         ProgramFolder::SetPath(QString::fromLocal8Bit(argv[1]));
+    ToolAreas::RegisterAll();
     auto main = basStartup::Start();
     new QuitWhenShown(main.get());
     return app.exec();

@@ -3,6 +3,7 @@
 #include "catalogue.h"
 #include "icons.h"
 #include "kxSetup.h"
+#include "lazyiconstyle.h"
 #include "mdiMain.h"
 
 #include <QApplication>
@@ -14,6 +15,10 @@ namespace basStartup {
 std::unique_ptr<mdiMain> Start()
 {
     Catalogue::FillDefaultSizes();
+    LazyIconStyle::Install();
+    // Every child frame shows the application's icon; without one, each frame
+    // would draw the style's own picture for its menu label at creation.
+    QApplication::setWindowIcon(Icons::Get(QStringLiteral("kestrix")));
     auto main = std::make_unique<mdiMain>();
     main->SetSetup(main->ReadLayout());
     if (main->Setup()->SidebarWidth() != 0)
@@ -34,7 +39,6 @@ int Main(int argc, char *argv[])
                                             .arg(KESTRIX_VERSION_MAJOR)
                                             .arg(KESTRIX_VERSION_MINOR)
                                             .arg(KESTRIX_VERSION_PATCH));
-    QApplication::setWindowIcon(Icons::Get(QStringLiteral("kestrix")));
     auto main = Start();
     return app.exec();
 }

@@ -77,6 +77,8 @@ mdiMain::mdiMain(QWidget *parent) : QMainWindow(parent)
     // Long captions scroll sideways instead of being cut short.
     m_tvTools->header()->setStretchLastSection(false);
     m_tvTools->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // The header is hidden: measuring its caption would only load a bold font.
+    m_tvTools->headerItem()->setSizeHint(0, QSize(0, 0));
     Twips::Place(m_tvTools, 60, 60, 2292, 5592);
     m_tvTools->installEventFilter(this);
 
@@ -339,14 +341,15 @@ ToolWindow *mdiMain::OpenTool(const QString &treeKey)
     if (!window)
         return nullptr;
     window->SetWindowType(tool->windowType);
-    QMdiSubWindow *frame = AddToolWindow(window);
-
-    QStyleOptionTitleBar option;
-    option.initFrom(frame);
-    const int captionHeight = frame->style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, frame);
-    if (const auto size = Catalogue::AppliedDefaultSize(tool->windowType, captionHeight,
-                                                        Twips::PerPixelY(frame)))
-        frame->resize(Twips::ToPxX(size->width, frame), Twips::ToPxY(size->height, frame));
+    QMdiSubWindow *frame = AddToolWindow(window, [type = tool->windowType](QMdiSubWindow *frame) {
+        QStyleOptionTitleBar option;
+        option.initFrom(frame);
+        const int captionHeight =
+            frame->style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, frame);
+        if (const auto size = Catalogue::AppliedDefaultSize(type, captionHeight,
+                                                            Twips::PerPixelY(frame)))
+            frame->resize(Twips::ToPxX(size->width, frame), Twips::ToPxY(size->height, frame));
+    });
     frame->show();
     m_mdiArea->setActiveSubWindow(frame);
     return window;
@@ -363,9 +366,10 @@ ToolWindow *mdiMain::ReopenWindow(const std::shared_ptr<kxWindow> &record)
     if (record->WinType == 33)
         window->SetFileName(record->FileName);
     window->SetWindowType(record->WinType);
-    QMdiSubWindow *frame = AddToolWindow(window);
-    frame->setGeometry(Twips::ToPxX(record->Left, frame), Twips::ToPxY(record->Top, frame),
-                       Twips::ToPxX(record->Width, frame), Twips::ToPxY(record->Height, frame));
+    QMdiSubWindow *frame = AddToolWindow(window, [&record](QMdiSubWindow *frame) {
+        frame->setGeometry(Twips::ToPxX(record->Left, frame), Twips::ToPxY(record->Top, frame),
+                           Twips::ToPxX(record->Width, frame), Twips::ToPxY(record->Height, frame));
+    });
     window->SetInLayout(true);
     window->SetWindow(record);
     frame->show();
@@ -378,11 +382,18 @@ std::unique_ptr<kxSetup> mdiMain::ReadLayout()
         [this](const std::shared_ptr<kxWindow> &record) { ReopenWindow(record); });
 }
 
-QMdiSubWindow *mdiMain::AddToolWindow(ToolWindow *window)
+QMdiSubWindow *mdiMain::AddToolWindow(ToolWindow *window,
+                                      const std::function<void(QMdiSubWindow *)> &place)
 {
+    // A frame elides and shapes its caption again on every change of its
+    // geometry; it gets the caption once it stands in its place.
+    const QString caption = window->windowTitle();
+    window->setWindowTitle(QString());
     QMdiSubWindow *frame = m_mdiArea->addSubWindow(window);
     frame->setAttribute(Qt::WA_DeleteOnClose);
-    frame->setWindowIcon(windowIcon());
+    if (place)
+        place(frame);
+    window->setWindowTitle(caption);
     return frame;
 }
 

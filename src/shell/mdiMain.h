@@ -4,6 +4,7 @@
 #include "basWindowControl.h"
 
 #include <QMainWindow>
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -28,8 +29,10 @@ public:
     // is not a tool's or its window class is not available.
     ToolWindow *OpenTool(const QString &treeKey);
 
-    // Puts a created tool window into a child frame (not yet shown).
-    QMdiSubWindow *AddToolWindow(ToolWindow *window);
+    // Puts a created tool window into a child frame (not yet shown); `place`
+    // sizes or places the frame.
+    QMdiSubWindow *AddToolWindow(ToolWindow *window,
+                                 const std::function<void(QMdiSubWindow *)> &place = {});
 
     // Reopens the window of one layout record at the record's place and size.
     ToolWindow *ReopenWindow(const std::shared_ptr<kxWindow> &record);
