@@ -198,6 +198,7 @@ void tst_CalendarWindows::countdownTicksEachSecond()
         clock.now = clock.now.addSecs(1);
         tick(w);
         QCOMPARE(txtResult->text(), span(1, 13, 59, s));
+        QCOMPARE(txtResult->cursorPosition(), 0); // the days stay in sight
     }
     // Past the moment the span turns negative, without rolling over.
     clock.now = QDateTime(QDate(2004, 1, 3), QTime(0, 0, 30));
@@ -330,6 +331,7 @@ void tst_CalendarWindows::timeBetweenComputesAsUserTypes()
     QCOMPARE(txtResult->text(), QString()); // the second is still empty
     typeInto(txtDate2, second);
     QCOMPARE(txtResult->text(), result);
+    QCOMPARE(txtResult->cursorPosition(), 0);
     // Clearing either field empties the result; typing it again brings it back.
     txtDate1->clear();
     QCOMPARE(txtResult->text(), QString());

@@ -150,11 +150,12 @@ Table::Table(const QLocale &locale)
 
 Meaning Table::Lookup(QStringView word) const
 {
-    const auto own = m_words.constFind(word.toString());
+    const QString key = word.toString();
+    const auto own = m_words.constFind(key);
     if (own != m_words.constEnd())
         return *own;
     const QHash<QString, Meaning> &english = englishWords();
-    const auto found = english.constFind(word.toString());
+    const auto found = english.constFind(key);
     return found != english.constEnd() ? *found : Meaning{};
 }
 

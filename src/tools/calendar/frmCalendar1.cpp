@@ -1,6 +1,7 @@
 #include "frmCalendar1.h"
 
 #include "basglobal.h"
+#include "frmCalendarParts.h"
 #include "resizerule.h"
 #include "twips.h"
 
@@ -16,15 +17,6 @@ constexpr int TypeDayOfYear = 29;
 constexpr int TypeTimeUntil = 31;
 constexpr int TypeWeekNumber = 32;
 
-QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, double left,
-                  double top, double width)
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(name));
-    Twips::Place(label, left, top, width, 252);
-    return label;
-}
-
 } // namespace
 
 frmCalendar1::frmCalendar1(QWidget *parent)
@@ -33,20 +25,14 @@ frmCalendar1::frmCalendar1(QWidget *parent)
     setObjectName(QStringLiteral("frmCalendar1"));
     setWindowTitle(QStringLiteral("Date Calculator"));
 
-    Label1 = makeLabel(this, "Label1", QStringLiteral("Date"), 120, 120, 1212);
-    txtDate = new QLineEdit(this);
-    txtDate->setObjectName(QStringLiteral("txtDate"));
-    Twips::Place(txtDate, 120, 360, 4092, 312);
+    Label1 = CalendarParts::MakeLabel(this, "Label1", QStringLiteral("Date"), 120, 1212);
+    txtDate = CalendarParts::MakeDateBox(this, "txtDate", 360);
     Label1->setBuddy(txtDate);
-
-    lblResult = makeLabel(this, "lblResult", QStringLiteral("Result"), 120, 780, 2472);
+    lblResult = CalendarParts::MakeLabel(this, "lblResult", QStringLiteral("Result"), 780, 2472);
     cmdResult = basGlobal::MakeCopyButton(this, QStringLiteral("cmdResult"),
                                           [this] { return txtResult->text(); });
     Twips::Place(cmdResult, 120, 1020, 312, 312);
-    txtResult = new QLineEdit(this);
-    txtResult->setObjectName(QStringLiteral("txtResult"));
-    Twips::Place(txtResult, 420, 1020, 3792, 288);
-    basGlobal::StyleResultBox(txtResult);
+    txtResult = CalendarParts::MakeResultBox(this, 1020);
     setTabOrder(txtDate, cmdResult);
     setTabOrder(cmdResult, txtResult);
 
@@ -106,11 +92,8 @@ void frmCalendar1::ComputeDateResult()
     if (!m_tool)
         return;
     const QDateTime now = *m_tool == DayCounts::Tool::TimeUntil ? m_clock() : QDateTime();
-    const QString result = DayCounts::Result(*m_tool, txtDate->text(), QLocale(), now);
-    // An unchanged result leaves the box alone, so a selection in it survives
-    // the recomputation on activation.
-    if (txtResult->text() != result)
-        txtResult->setText(result);
+    CalendarParts::ShowResult(txtResult,
+                              DayCounts::Result(*m_tool, txtDate->text(), QLocale(), now));
 }
 
 void frmCalendar1::tmr_Timer()
