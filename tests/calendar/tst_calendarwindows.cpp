@@ -208,19 +208,20 @@ void tst_CalendarWindows::countdownTicksEachSecond()
 
 void tst_CalendarWindows::onlyTheCountdownTicks()
 {
-    // A tick that recomputed would ask the clock; only type 31 does.
+    // The result box is put out of step with the date; a tick that
+    // recomputes brings it back, and only the countdown does.
     for (int type : {28, 29, 31, 32}) {
-        int asked = 0;
+        TestClock clock;
         frmCalendar1 w;
         w.SetWindowType(type);
-        w.SetClock([&asked] {
-            ++asked;
-            return QDateTime(QDate(2004, 1, 1), QTime(10, 0));
-        });
+        w.SetClock(clock.function());
         child(w, "txtDate")->setText(QStringLiteral("1/3/2004"));
-        const int afterTyping = asked;
+        auto *txtResult = child(w, "txtResult");
+        const QString computed = txtResult->text();
+        QVERIFY(!computed.isEmpty());
+        txtResult->setText(QStringLiteral("out of step"));
         tick(w);
-        QCOMPARE(asked - afterTyping, type == 31 ? 1 : 0);
+        QCOMPARE(txtResult->text(), type == 31 ? computed : QStringLiteral("out of step"));
     }
 }
 
