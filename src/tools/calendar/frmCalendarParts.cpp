@@ -1,0 +1,49 @@
+#include "frmCalendarParts.h"
+
+#include "basglobal.h"
+#include "twips.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+namespace CalendarParts {
+
+namespace {
+constexpr double Margin = 120;
+}
+
+QLabel *MakeLabel(QWidget *parent, const char *name, const QString &text, double top,
+                  double width)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    Twips::Place(label, Margin, top, width, 252);
+    return label;
+}
+
+QLineEdit *MakeDateBox(QWidget *parent, const char *name, double top)
+{
+    auto *box = new QLineEdit(parent);
+    box->setObjectName(QLatin1String(name));
+    Twips::Place(box, Margin, top, 4092, 312);
+    return box;
+}
+
+QLineEdit *MakeResultBox(QWidget *parent, double top)
+{
+    auto *box = new QLineEdit(parent);
+    box->setObjectName(QStringLiteral("txtResult"));
+    Twips::Place(box, 420, top, 3792, 288);
+    basGlobal::StyleResultBox(box);
+    return box;
+}
+
+void ShowResult(QLineEdit *box, const QString &text)
+{
+    if (box->text() == text)
+        return;
+    box->setText(text);
+    box->setCursorPosition(0);
+}
+
+} // namespace CalendarParts
