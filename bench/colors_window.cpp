@@ -1,0 +1,80 @@
+// The colour window's two paths that must fit in one frame: drawing both
+// grids (every activation) and a scroll bar's change (every click or release),
+// each with and without painting the window afterwards. Runs offscreen unless
+// told otherwise.
+#include "colortable.h"
+#include "frmColors.h"
+
+#include <QApplication>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+struct Window
+{
+    frmColors form;
+    QScrollBar *Red;
+
+    Window()
+    {
+        form.SetWindowType(11);
+        form.show();
+        form.Activated();
+        Red = form.findChild<QScrollBar *>(QStringLiteral("Red"));
+        QCoreApplication::processEvents();
+    }
+};
+
+void BM_ActivationDrawsBothGrids(benchmark::State &state, bool paint)
+{
+    Window w;
+    for (auto _ : state) {
+        w.form.Activated();
+        if (paint)
+            w.form.repaint();
+    }
+}
+BENCHMARK_CAPTURE(BM_ActivationDrawsBothGrids, draw, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ActivationDrawsBothGrids, draw_and_paint, true)->Unit(benchmark::kMicrosecond);
+
+void BM_ScrollBarChange(benchmark::State &state, bool paint)
+{
+    Window w;
+    w.form.findChild<QTabWidget *>(QStringLiteral("tab"))->setCurrentIndex(2);
+    int value = 0;
+    for (auto _ : state) {
+        value = (value + 37) % 256; // never the same value twice running
+        w.Red->setValue(value);
+        if (paint)
+            w.form.repaint();
+    }
+}
+BENCHMARK_CAPTURE(BM_ScrollBarChange, update, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ScrollBarChange, update_and_paint, true)->Unit(benchmark::kMicrosecond);
+
+// The farthest searches: a mix far from every entry of both tables.
+void BM_NearestColors(benchmark::State &state)
+{
+    int red = 127, green = 127, blue = 127;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(red);
+        benchmark::DoNotOptimize(ColorTable::NearestNamedColor(red, green, blue));
+        benchmark::DoNotOptimize(ColorTable::NearestSafeColor(red, green, blue));
+    }
+}
+BENCHMARK(BM_NearestColors)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,419 @@
+#include "frmColors.h"
+
+#include "basglobal.h"
+#include "colorentry.h"
+#include "colorgrid.h"
+#include "colortable.h"
+#include "frmPixelPicture.h"
+#include "twips.h"
+
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPointer>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <vector>
+
+using ColorTable::Components;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QColor toColor(Components c) { return QColor(c.red, c.green, c.blue); }
+
+// Every cell of a grid, filled with its colour and outlined in black.
+template <typename ColourOf>
+void drawGrid(PixelPicture *picture, ColorGrid::Shape shape, QSize cell, int count,
+              ColourOf colourOf)
+{
+    picture->Draw(QRect(QPoint(), picture->DrawingSize()), [&](QPainter &p) {
+        for (int i = 0; i < count; ++i)
+            PixelPicture::FilledBox(p, ColorGrid::CellBox(shape, cell, i), colourOf(i));
+    });
+}
+
+// A tab page whose controls are placed in twips from the tab control's own
+// corner, tab strip included, as the design gives them; the page itself sits
+// below the strip, so each place is shifted by the page's offset once the tab
+// control has laid its pages out.
+class TabPage : public QWidget
+{
+public:
+    explicit TabPage(QTabWidget *tab) : m_tab(tab) {}
+
+    // A negative width or height takes the control's own preferred size.
+    template <typename W>
+    W *Put(W *child, double left, double top, double width = -1, double height = -1)
+    {
+        m_entries.push_back({child, left, top, width, height});
+        place(m_entries.back());
+        return child;
+    }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QWidget::resizeEvent(event);
+        for (const Entry &e : m_entries)
+            place(e);
+    }
+
+private:
+    struct Entry
+    {
+        QPointer<QWidget> child;
+        double left, top, width, height;
+    };
+
+    void place(const Entry &e) const
+    {
+        if (!e.child)
+            return;
+        const QPoint offset = m_tab->isAncestorOf(this) ? mapTo(m_tab, QPoint()) : QPoint();
+        const QSize hint = e.child->sizeHint();
+        const int w = e.width < 0 ? hint.width() : Twips::ToPxX(e.width, e.child);
+        const int h = e.height < 0 ? hint.height() : Twips::ToPxY(e.height, e.child);
+        e.child->setGeometry(Twips::ToPxX(e.left, e.child) - offset.x(),
+                             Twips::ToPxY(e.top, e.child) - offset.y(), w, h);
+    }
+
+    QTabWidget *m_tab;
+    std::vector<Entry> m_entries;
+};
+
+QLineEdit *resultBox(const char *name, QWidget *parent)
+{
+    auto *box = new QLineEdit(parent);
+    box->setObjectName(QLatin1String(name));
+    basGlobal::StyleResultBox(box);
+    return box;
+}
+
+QLabel *label(const char *name, const QString &caption, QWidget *parent)
+{
+    auto *l = new QLabel(caption, parent);
+    l->setObjectName(QLatin1String(name));
+    return l;
+}
+
+QToolButton *askButton(const char *name, QWidget *parent)
+{
+    auto *b = new QToolButton(parent);
+    b->setObjectName(QLatin1String(name));
+    b->setText(QStringLiteral("..."));
+    return b;
+}
+
+QScrollBar *componentBar(const char *name, QWidget *parent)
+{
+    auto *bar = new QScrollBar(Qt::Horizontal, parent);
+    bar->setObjectName(QLatin1String(name));
+    bar->setRange(0, 255);
+    bar->setSingleStep(1);
+    bar->setPageStep(16);
+    // The change comes when the thumb is released, not while it is dragged.
+    bar->setTracking(false);
+    return bar;
+}
+
+PixelPicture *grid(const char *name, QWidget *parent)
+{
+    auto *p = new PixelPicture(parent);
+    p->setObjectName(QLatin1String(name));
+    return p;
+}
+
+// The one-line input box; an empty answer and Cancel both come back empty.
+QString ask(QWidget *parent, const QString &prompt, const QString &preset)
+{
+    bool ok = false;
+    const QString answer = QInputDialog::getText(parent, QStringLiteral("Kestrix"), prompt,
+                                                 QLineEdit::Normal, preset, &ok);
+    return ok ? answer : QString();
+}
+
+void warn(QWidget *parent, const QString &text)
+{
+    basGlobal::ShowMessage(parent, text, QMessageBox::Warning);
+}
+
+} // namespace
+
+frmColors::frmColors(QWidget *parent) : ToolWindow(parent)
+{
+    setObjectName(QStringLiteral("frmColors"));
+    setWindowTitle(QStringLiteral("Colors"));
+
+    tab = new QTabWidget(this);
+    tab->setObjectName(QStringLiteral("tab"));
+    Twips::Place(tab, 60, 60, 6912, 4212);
+
+    auto *named = new TabPage(tab);
+    tab->addTab(named, QStringLiteral("Named Colors"));
+    pctColors = named->Put(grid("pctColors", named), 120, 480, 4068, 3492);
+    named->Put(label("lblName", QStringLiteral("Color Name"), named), 4320, 480);
+    named->Put(basGlobal::MakeCopyButton(named, QStringLiteral("cmdName"),
+                                         [this] { return txtColorName->text(); }),
+               4320, 720, 312, 312);
+    txtColorName = named->Put(resultBox("txtColorName", named), 4620, 720, 1812, 312);
+    QToolButton *cmdInput = named->Put(askButton("cmdInput", named), 6420, 720, 312, 312);
+    named->Put(label("Label2", QStringLiteral("Color Code"), named), 4320, 1140);
+    named->Put(basGlobal::MakeCopyButton(named, QStringLiteral("cmdNamedCode"),
+                                         [this] { return txtColorHex->text(); }),
+               4320, 1380, 312, 312);
+    txtColorHex = named->Put(resultBox("txtColorHex", named), 4620, 1380, 2112, 312);
+    named->Put(label("Label3", QStringLiteral("Color Decimal"), named), 4320, 1800);
+    named->Put(basGlobal::MakeCopyButton(named, QStringLiteral("cmdNamedDecimal"),
+                                         [this] { return txtColorDecimal->text(); }),
+               4320, 2040, 312, 312);
+    txtColorDecimal = named->Put(resultBox("txtColorDecimal", named), 4620, 2040, 2112, 312);
+
+    auto *safe = new TabPage(tab);
+    tab->addTab(safe, QStringLiteral("Safe Colors"));
+    pctSafe = safe->Put(grid("pctSafe", safe), 120, 480, 4068, 3492);
+    safe->Put(label("Label1", QStringLiteral("Color Code"), safe), 4320, 480);
+    safe->Put(basGlobal::MakeCopyButton(safe, QStringLiteral("cmdSafeCode"),
+                                        [this] { return txtSafeCode->text(); }),
+              4320, 720, 312, 312);
+    txtSafeCode = safe->Put(resultBox("txtSafeCode", safe), 4620, 720, 2112, 312);
+    safe->Put(label("Label4", QStringLiteral("Color Decimal"), safe), 4320, 1140);
+    safe->Put(basGlobal::MakeCopyButton(safe, QStringLiteral("cmdSafeDecimal"),
+                                        [this] { return txtSafeDecimal->text(); }),
+              4320, 1380, 312, 312);
+    txtSafeDecimal = safe->Put(resultBox("txtSafeDecimal", safe), 4620, 1380, 2112, 312);
+
+    auto *mixer = new TabPage(tab);
+    tab->addTab(mixer, QStringLiteral("Components"));
+    auto *swatch = new QFrame(mixer);
+    swatch->setObjectName(QStringLiteral("pctExact"));
+    swatch->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    swatch->setLineWidth(2);
+    swatch->setAutoFillBackground(true);
+    pctExact = mixer->Put(swatch, 120, 720, 1032, 1032);
+    // The component captions are as wide as their bars: they gain a value later.
+    lblRed = mixer->Put(label("lblRed", u"Red Component"_s, mixer), 1500, 480, 2472);
+    Red = mixer->Put(componentBar("Red", mixer), 1500, 720, 2472, 312);
+    lblGreen = mixer->Put(label("lblGreen", u"Green Component"_s, mixer), 1500, 1140, 2472);
+    Green = mixer->Put(componentBar("Green", mixer), 1500, 1380, 2472, 312);
+    lblBlue = mixer->Put(label("lblBlue", u"Blue Component"_s, mixer), 1500, 1860, 2472);
+    Blue = mixer->Put(componentBar("Blue", mixer), 1500, 2100, 2472, 312);
+    mixer->Put(label("Label6", QStringLiteral("Color Code"), mixer), 4320, 480);
+    mixer->Put(basGlobal::MakeCopyButton(mixer, QStringLiteral("cmdCompCode"),
+                                         [this] { return txtComponentHex->text(); }),
+               4320, 720, 312, 312);
+    txtComponentHex = mixer->Put(resultBox("txtComponentHex", mixer), 4620, 720, 1812, 312);
+    QToolButton *cmdHex = mixer->Put(askButton("cmdHex", mixer), 6420, 720, 312, 312);
+    mixer->Put(label("Label5", QStringLiteral("Color Decimal"), mixer), 4320, 1140);
+    mixer->Put(basGlobal::MakeCopyButton(mixer, QStringLiteral("cmdCompDecimal"),
+                                         [this] { return txtComponentDecimal->text(); }),
+               4320, 1380, 312, 312);
+    txtComponentDecimal =
+        mixer->Put(resultBox("txtComponentDecimal", mixer), 4620, 1380, 1812, 312);
+    QToolButton *cmdDec = mixer->Put(askButton("cmdDec", mixer), 6420, 1380, 312, 312);
+
+    tm = new QTimer(this);
+    tm->setObjectName(QStringLiteral("tm"));
+    tm->setInterval(500);
+
+    connect(pctColors, &PixelPicture::mouseDown, this,
+            [this](Qt::MouseButton, QPointF at) { pictureMouseDown(pctColors, at); });
+    connect(pctSafe, &PixelPicture::mouseDown, this,
+            [this](Qt::MouseButton, QPointF at) { pictureMouseDown(pctSafe, at); });
+    connect(Red, &QScrollBar::valueChanged, this,
+            [this] { componentChange(Red, lblRed, QStringLiteral("Red Component: ")); });
+    connect(Green, &QScrollBar::valueChanged, this,
+            [this] { componentChange(Green, lblGreen, QStringLiteral("Green Component: ")); });
+    connect(Blue, &QScrollBar::valueChanged, this,
+            [this] { componentChange(Blue, lblBlue, QStringLiteral("Blue Component: ")); });
+    connect(cmdInput, &QToolButton::clicked, this, &frmColors::cmdInputClick);
+    connect(cmdHex, &QToolButton::clicked, this, &frmColors::cmdHexClick);
+    connect(cmdDec, &QToolButton::clicked, this, &frmColors::cmdDecClick);
+    connect(tm, &QTimer::timeout, this, &frmColors::tmTimer);
+
+    resize(Twips::ToPxX(7056, this), Twips::ToPxY(4344, this));
+    tm->start();
+}
+
+void frmColors::SetWindowType(int type)
+{
+    ToolWindow::SetWindowType(type);
+    setWindowTitle(QStringLiteral("Colors"));
+}
+
+void frmColors::Activated()
+{
+    ToolWindow::Activated();
+    if (!DrawGrids()) {
+        // Not from inside the activation that is still under way.
+        QMetaObject::invokeMethod(this, &ToolWindow::CloseWithoutQuery, Qt::QueuedConnection);
+        return;
+    }
+    m_named = 0;
+    UpdateColors(NamedPicked);
+}
+
+bool frmColors::DrawGrids()
+{
+    m_namedCell = ColorGrid::CellSize(ColorGrid::Named, pctColors->DrawingSize());
+    m_safeCell = ColorGrid::CellSize(ColorGrid::Safe, pctSafe->DrawingSize());
+    if (!pctColors->Clear() || !pctSafe->Clear())
+        return false;
+    drawGrid(pctColors, ColorGrid::Named, m_namedCell, ColorTable::NamedCount,
+             [](int i) { return toColor(ColorTable::Named(i).components); });
+    drawGrid(pctSafe, ColorGrid::Safe, m_safeCell, ColorTable::SafeCount,
+             [](int i) { return toColor(ColorTable::SafeColor(i)); });
+    return true;
+}
+
+void frmColors::DrawNamedMark(const QColor &colour)
+{
+    const QRect box = ColorGrid::MarkBox(ColorGrid::Named, m_namedCell, m_named);
+    pctColors->Draw(box, [&](QPainter &p) { PixelPicture::Outline(p, box, colour, 2); });
+}
+
+void frmColors::DrawSafeMark(const QColor &colour)
+{
+    const QRect box = ColorGrid::MarkBox(ColorGrid::Safe, m_safeCell, m_safe);
+    pctSafe->Draw(box, [&](QPainter &p) { PixelPicture::Outline(p, box, colour, 2); });
+}
+
+void frmColors::EraseMarks()
+{
+    DrawNamedMark(toColor(ColorTable::Named(m_named).components));
+    DrawSafeMark(toColor(ColorTable::SafeColor(m_safe)));
+}
+
+void frmColors::UpdateColors(Source source)
+{
+    if (m_busy)
+        return;
+    m_busy = true;
+
+    Components exact;
+    switch (source) {
+    case NamedPicked:
+        exact = ColorTable::Named(m_named).components;
+        m_safe = ColorTable::NearestSafeColor(exact.red, exact.green, exact.blue);
+        break;
+    case SafePicked:
+        exact = ColorTable::SafeColor(m_safe);
+        m_named = ColorTable::NearestNamedColor(exact.red, exact.green, exact.blue);
+        break;
+    case ComponentsChanged:
+        EraseMarks();
+        exact = {Red->value(), Green->value(), Blue->value()};
+        m_safe = ColorTable::NearestSafeColor(exact.red, exact.green, exact.blue);
+        m_named = ColorTable::NearestNamedColor(exact.red, exact.green, exact.blue);
+        break;
+    }
+    if (source != ComponentsChanged) {
+        // Their own updates return at once: this one is still running.
+        Red->setValue(exact.red);
+        Green->setValue(exact.green);
+        Blue->setValue(exact.blue);
+    }
+
+    const QString namedCode = ColorTable::NamedCode(m_named);
+    txtColorHex->setText(namedCode);
+    txtColorName->setText(ColorTable::NamedName(m_named));
+    txtColorDecimal->setText(ColorTable::DecimalText(namedCode));
+    const QString safeCode = ColorTable::ComponentsToCode(ColorTable::SafeColor(m_safe));
+    txtSafeCode->setText(safeCode);
+    txtSafeDecimal->setText(ColorTable::DecimalText(safeCode));
+    const QString exactCode = ColorTable::ComponentsToCode(exact);
+    txtComponentHex->setText(exactCode);
+    txtComponentDecimal->setText(ColorTable::DecimalText(exactCode));
+    QPalette swatch = pctExact->palette();
+    swatch.setColor(QPalette::Window, toColor(exact));
+    pctExact->setPalette(swatch);
+
+    m_busy = false;
+}
+
+void frmColors::pictureMouseDown(PixelPicture *picture, QPointF position)
+{
+    EraseMarks();
+    if (picture == pctColors) {
+        const auto cell = ColorGrid::CellAt(ColorGrid::Named, m_namedCell, position);
+        if (!cell)
+            return; // the marks come back with the next blink
+        m_named = *cell;
+        UpdateColors(NamedPicked);
+    } else {
+        const auto cell = ColorGrid::CellAt(ColorGrid::Safe, m_safeCell, position);
+        if (!cell)
+            return;
+        m_safe = *cell;
+        UpdateColors(SafePicked);
+    }
+}
+
+void frmColors::componentChange(QScrollBar *bar, QLabel *label, const QString &caption)
+{
+    label->setText(caption + QString::number(bar->value()));
+    UpdateColors(ComponentsChanged);
+}
+
+void frmColors::cmdInputClick()
+{
+    const QString answer = ask(this, QStringLiteral("Enter named color."), txtColorName->text());
+    if (answer.isEmpty())
+        return;
+    const std::optional<int> found = ColorTable::FindNamedColor(answer);
+    if (!found) {
+        warn(this, QStringLiteral("Not a valid color name."));
+        return;
+    }
+    EraseMarks();
+    m_named = *found;
+    UpdateColors(NamedPicked);
+}
+
+void frmColors::cmdHexClick()
+{
+    const QString answer = ask(this, QStringLiteral("Enter hexadecimal value."),
+                               txtComponentHex->text());
+    if (answer.isEmpty())
+        return;
+    const ColorEntry::Reading r = ColorEntry::ReadHex(answer);
+    if (r.outcome == ColorEntry::Reading::Invalid)
+        warn(this, QStringLiteral("This is an invalid number."));
+    else if (r.outcome == ColorEntry::Reading::Value)
+        SetComponentsFromValue(r.value);
+}
+
+void frmColors::cmdDecClick()
+{
+    const QString answer = ask(this, QStringLiteral("Enter decimal value."),
+                               txtComponentDecimal->text());
+    if (answer.isEmpty())
+        return;
+    const ColorEntry::Reading r = ColorEntry::ReadDecimal(answer);
+    if (r.outcome == ColorEntry::Reading::Invalid)
+        warn(this, QStringLiteral("This is an invalid number."));
+    else if (r.outcome == ColorEntry::Reading::Value)
+        SetComponentsFromValue(r.value);
+}
+
+void frmColors::SetComponentsFromValue(qint32 value)
+{
+    const Components c = ColorEntry::Split(value);
+    // Each change runs its own update; the last one below covers the case in
+    // which no bar moved at all.
+    Red->setValue(c.red);
+    Green->setValue(c.green);
+    Blue->setValue(c.blue);
+    UpdateColors(ComponentsChanged);
+}
+
+void frmColors::tmTimer()
+{
+    m_blinkOn = !m_blinkOn;
+    const QColor colour = m_blinkOn ? QColor(Qt::white) : QColor(Qt::black);
+    DrawNamedMark(colour);
+    DrawSafeMark(colour);
+}

@@ -1,0 +1,70 @@
+#pragma once
+// The colour window (window type 11): a grid of the named colours, a grid of
+// the safe colours and a red/green/blue mixer on three pages, kept in step.
+#include "toolwindow.h"
+
+#include <QColor>
+#include <QSize>
+
+class PixelPicture;
+class QLabel;
+class QLineEdit;
+class QScrollBar;
+class QTabWidget;
+class QTimer;
+class QToolButton;
+
+class frmColors : public ToolWindow
+{
+    Q_OBJECT
+public:
+    explicit frmColors(QWidget *parent = nullptr);
+
+    void SetWindowType(int type) override;
+
+    // Each activation redraws both grids and comes back showing "Black".
+    void Activated() override;
+
+private:
+    enum Source { NamedPicked = 0, SafePicked = 1, ComponentsChanged = 2 };
+
+    bool DrawGrids();
+    void DrawNamedMark(const QColor &colour);
+    void DrawSafeMark(const QColor &colour);
+    void EraseMarks();
+    void UpdateColors(Source source);
+
+    void pictureMouseDown(PixelPicture *picture, QPointF position);
+    void componentChange(QScrollBar *bar, QLabel *label, const QString &caption);
+    void cmdInputClick();
+    void cmdHexClick();
+    void cmdDecClick();
+    void SetComponentsFromValue(qint32 value);
+    void tmTimer();
+
+    QTabWidget *tab;
+    PixelPicture *pctColors;
+    QLineEdit *txtColorName;
+    QLineEdit *txtColorHex;
+    QLineEdit *txtColorDecimal;
+    PixelPicture *pctSafe;
+    QLineEdit *txtSafeCode;
+    QLineEdit *txtSafeDecimal;
+    QWidget *pctExact;
+    QLabel *lblRed;
+    QLabel *lblGreen;
+    QLabel *lblBlue;
+    QScrollBar *Red;
+    QScrollBar *Green;
+    QScrollBar *Blue;
+    QLineEdit *txtComponentHex;
+    QLineEdit *txtComponentDecimal;
+    QTimer *tm;
+
+    int m_named = 0; // selected cells, as table indexes (row by row)
+    int m_safe = 0;
+    QSize m_namedCell;
+    QSize m_safeCell;
+    bool m_blinkOn = false;
+    bool m_busy = false;
+};
