@@ -5,6 +5,7 @@
 #include "icons.h"
 #include "kxSetup.h"
 #include "toolfactory.h"
+#include "tooltreefilter.h"
 #include "toolwindow.h"
 #include "twips.h"
 #include "basglobal.h"
@@ -18,6 +19,7 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -79,8 +81,22 @@ mdiMain::mdiMain(QWidget *parent) : QMainWindow(parent)
     m_tvTools->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     // The header is hidden: measuring its caption would only load a bold font.
     m_tvTools->headerItem()->setSizeHint(0, QSize(0, 0));
-    Twips::Place(m_tvTools, 60, 60, 2292, 5592);
     m_tvTools->installEventFilter(this);
+
+    // The filter box stands where the tree's top margin was; the tree starts
+    // one margin below it.
+    m_txtToolFilter = new QLineEdit(m_pctSidebar);
+    m_txtToolFilter->setObjectName(QStringLiteral("txtToolFilter"));
+    m_txtToolFilter->setPlaceholderText(tr("Find a tool (Ctrl+K)"));
+    m_txtToolFilter->setClearButtonEnabled(false);
+    const double filterHeight = Twips::FromPxY(m_txtToolFilter->sizeHint().height(), this);
+    Twips::Place(m_txtToolFilter, 60, 60, 2292, filterHeight);
+    Twips::Place(m_tvTools, 60, 60 + filterHeight + 60, 2292, 5592 - filterHeight - 60);
+    setTabOrder(m_txtToolFilter, m_tvTools);
+    new ToolTreeFilter(m_txtToolFilter, m_tvTools, [this](QTreeWidgetItem *) { openSelected(); });
+    // Ctrl+K reaches the box from anywhere in this window, also from a tool
+    // window whose box would take the keys for itself.
+    qApp->installEventFilter(this);
 
     m_lblHSlide = new QLabel(m_pctSidebar);
     m_lblHSlide->setObjectName(QStringLiteral("lblHSlide"));
@@ -332,6 +348,12 @@ void mdiMain::openSelected()
     OpenTool(item->data(0, KeyRole).toString());
 }
 
+void mdiMain::FocusToolFilter()
+{
+    m_txtToolFilter->setFocus(Qt::ShortcutFocusReason);
+    m_txtToolFilter->selectAll();
+}
+
 ToolWindow *mdiMain::OpenTool(const QString &treeKey)
 {
     const auto tool = Catalogue::LookupKey(treeKey);
@@ -423,7 +445,9 @@ void mdiMain::SidebarLayout()
     if (panelWidth - slideWidth >= 0)
         Twips::SetLeft(m_lblHSlide, panelWidth - slideWidth);
     Twips::SetWidth(m_tvTools, panelWidth - Twips::Left(m_tvTools) - slideWidth);
-    Twips::SetHeight(m_tvTools, panelHeight - 2 * Twips::Top(m_tvTools));
+    Twips::SetWidth(m_txtToolFilter, Twips::Width(m_tvTools));
+    // The tree keeps a bottom margin as wide as its left one.
+    Twips::SetHeight(m_tvTools, panelHeight - Twips::Top(m_tvTools) - Twips::Left(m_tvTools));
     if (m_setup)
         m_setup->SetSidebarWidth(qint16(std::clamp(std::nearbyint(panelWidth), -32768.0, 32767.0)));
 }
@@ -437,6 +461,14 @@ void mdiMain::SetSplitterColour(const QColor &colour)
 
 bool mdiMain::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::KeyPress) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_K && key->modifiers() == Qt::ControlModifier
+            && watched->isWidgetType() && static_cast<QWidget *>(watched)->window() == this) {
+            FocusToolFilter();
+            return true;
+        }
+    }
     if (watched == m_lblHSlide) {
         switch (event->type()) {
         case QEvent::MouseButtonPress: {

@@ -9,6 +9,7 @@
 
 class QAction;
 class QLabel;
+class QLineEdit;
 class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
@@ -43,6 +44,10 @@ public:
     OpenWindowList &OpenWindows() { return m_openWindows; }
     QMdiArea *MdiArea() const { return m_mdiArea; }
     QTreeWidget *ToolTree() const { return m_tvTools; }
+    QLineEdit *ToolFilter() const { return m_txtToolFilter; }
+
+    // Ctrl+K: the keyboard goes to the tool filter box, its text selected.
+    void FocusToolFilter();
 
     kxSetup *Setup() const { return m_setup.get(); }
     void SetSetup(std::unique_ptr<kxSetup> setup);
@@ -78,6 +83,7 @@ private:
 
     QWidget *m_pctSidebar = nullptr;
     QTreeWidget *m_tvTools = nullptr;
+    QLineEdit *m_txtToolFilter = nullptr;
     QLabel *m_lblHSlide = nullptr;
     QMdiArea *m_mdiArea = nullptr;
     QMenu *m_mnuWindowS = nullptr;
