@@ -1,6 +1,7 @@
 #include "programmingwindows.h"
 
 #include "frmBinaryCalculator.h"
+#include "frmKeyCode.h"
 #include "toolfactory.h"
 
 namespace ProgrammingWindows {
@@ -8,6 +9,7 @@ namespace ProgrammingWindows {
 void Register()
 {
     ToolFactory::Add<frmBinaryCalculator>(QStringLiteral("frmBinaryCalculator"));
+    ToolFactory::Add<frmKeyCode>(QStringLiteral("frmKeyCode"));
 }
 
 } // namespace ProgrammingWindows
