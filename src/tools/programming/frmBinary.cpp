@@ -98,7 +98,6 @@ frmBinary::frmBinary(QWidget *parent)
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     Twips::Place(cmdCancel, 3900, 2400, 1032, 372);
 
-    m_inputPalette = txtBinary->palette();
     for (QLineEdit *box : {txtBinary, txtHex, txtDecimal})
         SelectAllOnFocus::Install(box);
 
@@ -127,7 +126,7 @@ void frmBinary::showEvent(QShowEvent *event)
 
 void frmBinary::SetUp()
 {
-    // Only OK leaves an answer; Cancel, Close and the close box leave this.
+    // The answer stays empty unless OK sets it, whichever way the dialog closes.
     selectorResult().clear();
     m_busy = true;
 
@@ -177,7 +176,7 @@ void frmBinary::SetBoxesLocked(bool locked)
             basGlobal::StyleResultBox(box);
         } else {
             box->setReadOnly(false);
-            box->setPalette(m_inputPalette);
+            box->setPalette(QPalette()); // back to the inherited colours
         }
     }
 }

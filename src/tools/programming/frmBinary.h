@@ -5,7 +5,6 @@
 // from Instance, set DefaultValue and CanChange, exec() it and then read
 // BinarySelectorResult.
 #include <QDialog>
-#include <QPalette>
 #include <QString>
 #include <QVector>
 
@@ -55,7 +54,6 @@ private:
     bool m_canChange = true;
     bool m_busy = false;
     quint16 m_bits = 0;
-    QPalette m_inputPalette;
 
     QLabel *Label1;
     QToolButton *cmdBinary;
