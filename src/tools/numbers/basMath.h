@@ -1,5 +1,7 @@
 #pragma once
-// Integer routines shared by the number tools and the angle value.
+// Integer routines shared by the number tools, the angle value and the binary
+// calculator.
+#include <QString>
 #include <QtGlobal>
 #include <optional>
 
@@ -18,5 +20,15 @@ qint32 SmallestFactor(qint32 n);
 // The factor s that turns x and y into the smallest whole pair in the ratio
 // x : y, or 0 (the angle value's fraction search).
 double FractionScale(double x, double y);
+
+// The value 0..65535 of a binary text: "0" is put in front until it has 16
+// characters, then its first 16 are read, most significant first; "1" counts
+// as one and every other character as zero.
+quint16 BinaryToValue(const QString &text);
+
+// The binary digits of n without leading zeros (none for n <= 0), with "0" put
+// in front up to 16 characters. Above 65535 every digit is kept, so the text
+// is longer than 16.
+QString ValueToBinary(qint64 n);
 
 } // namespace basMath
