@@ -1,6 +1,7 @@
 #include "textwindows.h"
 
 #include "frmConvert1.h"
+#include "frmConvert4.h"
 #include "toolfactory.h"
 
 namespace TextWindows {
@@ -8,6 +9,7 @@ namespace TextWindows {
 void Register()
 {
     ToolFactory::Add<frmConvert1>(QStringLiteral("frmConvert1"));
+    ToolFactory::Add<frmConvert4>(QStringLiteral("frmConvert4"));
 }
 
 } // namespace TextWindows
