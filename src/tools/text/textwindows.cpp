@@ -2,6 +2,7 @@
 
 #include "frmConvert1.h"
 #include "frmConvert4.h"
+#include "frmConvert5.h"
 #include "toolfactory.h"
 
 namespace TextWindows {
@@ -10,6 +11,7 @@ void Register()
 {
     ToolFactory::Add<frmConvert1>(QStringLiteral("frmConvert1"));
     ToolFactory::Add<frmConvert4>(QStringLiteral("frmConvert4"));
+    ToolFactory::Add<frmConvert5>(QStringLiteral("frmConvert5"));
 }
 
 } // namespace TextWindows
