@@ -72,7 +72,7 @@ private slots:
 void tst_ReplaceWindow::theTextToolsAreRegistered_data()
 {
     QTest::addColumn<QString>("windowClass");
-    for (const char *name : {"frmConvert1", "frmConvert4", "frmConvert5"})
+    for (const char *name : {"frmConvert1", "frmConvert4", "frmConvert5", "frmProgNesting"})
         QTest::newRow(name) << QString::fromLatin1(name);
 }
 
