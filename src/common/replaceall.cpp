@@ -1,10 +1,13 @@
 #include "replaceall.h"
 
+#include "textmatcher.h"
+
 QString ReplaceAll(const QString &text, const QString &find, const QString &with)
 {
     if (find.isEmpty())
         return text;
-    qsizetype at = text.indexOf(find, 0, Qt::CaseSensitive);
+    const TextMatcher matcher(find);
+    qsizetype at = matcher.IndexIn(text);
     if (at < 0)
         return text;
 
@@ -15,7 +18,7 @@ QString ReplaceAll(const QString &text, const QString &find, const QString &with
         out += QStringView(text).mid(from, at - from);
         out += with;
         from = at + find.size();
-        at = text.indexOf(find, from, Qt::CaseSensitive);
+        at = matcher.IndexIn(text, from);
     }
     out += QStringView(text).mid(from);
     return out;

@@ -43,6 +43,9 @@ void tst_TextBasics::replaceAll_data()
     QTest::newRow("not found") << "abc" << "d" << "x" << "abc";
     QTest::newRow("two spaces by one, run of three") << "a   b" << "  " << " " << "a  b";
     QTest::newRow("reversed line break") << "x\n\ry\n\r" << "\n\r" << "\r\n" << "x\r\ny\r\n";
+    QTest::newRow("match after a partial one") << "aabaabaaab" << "aabaaab" << "X" << "aabX";
+    QTest::newRow("long near misses") << QString(5000, u'a') << "b" + QString(999, u'a') << "x"
+                                      << QString(5000, u'a');
     QTest::newRow("outside 16 bits") << QString::fromUtf8("a\U0001F600b") << QString::fromUtf8("\U0001F600")
                                      << "-" << "a-b";
 }

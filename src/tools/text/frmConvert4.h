@@ -1,0 +1,39 @@
+#pragma once
+// Find and replace: every occurrence of the search text in the input is
+// replaced, recomputed on every change of the three fields. The result box
+// may be edited, and the transfer button moves it into the input so that
+// replacements can be applied one after the other.
+#include "toolwindow.h"
+
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QToolButton;
+
+class frmConvert4 : public ToolWindow
+{
+    Q_OBJECT
+public:
+    explicit frmConvert4(QWidget *parent = nullptr);
+
+    // Replace-all of the search text by the replacement in the input.
+    void ReplaceText();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void transfer();
+    void layoutControls();
+
+    QLabel *lbl1 = nullptr;
+    QPlainTextEdit *txtFrom = nullptr;
+    QLabel *lblFind = nullptr;
+    QLineEdit *txtFind = nullptr;
+    QLabel *lblReplace = nullptr;
+    QLineEdit *txtReplace = nullptr;
+    QLabel *lbl2 = nullptr;
+    QToolButton *cmdCopy = nullptr;
+    QToolButton *cmdTransfer = nullptr;
+    QPlainTextEdit *txtTo = nullptr;
+};

@@ -1,0 +1,136 @@
+#include "frmConvert5.h"
+
+#include "basglobal.h"
+#include "icons.h"
+#include "occurrences.h"
+#include "selectall.h"
+#include "twips.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QToolButton>
+
+frmConvert5::frmConvert5(QWidget *parent) : ToolWindow(parent)
+{
+    setObjectName(QStringLiteral("frmConvert5"));
+    setWindowTitle(tr("Text Occurence Counter"));
+
+    lbl1 = new QLabel(tr("Enter text here:"), this);
+    lbl1->setObjectName(QStringLiteral("lbl1"));
+    Twips::Place(lbl1, 60, 60, 4392, 252);
+
+    // The found occurrence stays marked while the find-next button has the
+    // focus: an unfocused text box still draws its selection.
+    txtFrom = new QPlainTextEdit(this);
+    txtFrom->setObjectName(QStringLiteral("txtFrom"));
+    txtFrom->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Twips::Place(txtFrom, 60, 300, 4332, 1392);
+
+    lblFind = new QLabel(tr("Find"), this);
+    lblFind->setObjectName(QStringLiteral("lblFind"));
+    Twips::Place(lblFind, 60, 1800, 1272, 252);
+
+    txtFind = new QLineEdit(this);
+    txtFind->setObjectName(QStringLiteral("txtFind"));
+    Twips::Place(txtFind, 60, 2040, 2412, 312);
+    SelectAllOnFocus::Install(txtFind);
+    lblFind->setBuddy(txtFind);
+
+    lbl2 = new QLabel(tr("Number of occurences"), this);
+    lbl2->setObjectName(QStringLiteral("lbl2"));
+    Twips::Place(lbl2, 60, 2880, 2472, 252);
+
+    txtTo = new QLineEdit(this);
+    txtTo->setObjectName(QStringLiteral("txtTo"));
+    basGlobal::StyleResultBox(txtTo);
+    txtTo->setReadOnly(false);
+    Twips::Place(txtTo, 360, 3120, 3732, 312);
+
+    cmdCopy = basGlobal::MakeCopyButton(this, QStringLiteral("cmdCopy"),
+                                        [this] { return txtTo->text(); });
+    Twips::Place(cmdCopy, 60, 3120, 312, 312);
+
+    cmdShow = new QToolButton(this);
+    cmdShow->setObjectName(QStringLiteral("cmdShow"));
+    cmdShow->setIcon(Icons::Get(QStringLiteral("findnext")));
+    cmdShow->setToolTip(tr("Find next"));
+    Twips::Place(cmdShow, 4080, 3120, 312, 312);
+
+    resize(Twips::ToPxX(6240, this), Twips::ToPxY(4032, this));
+
+    connect(txtFrom, &QPlainTextEdit::textChanged, this, &frmConvert5::CountOccurrences);
+    connect(txtFind, &QLineEdit::textChanged, this, &frmConvert5::CountOccurrences);
+    connect(cmdShow, &QToolButton::clicked, this, &frmConvert5::ShowNextOccurrence);
+}
+
+QString frmConvert5::inputText() const
+{
+    return basGlobal::ToCrLf(txtFrom->document()->toRawText());
+}
+
+void frmConvert5::CountOccurrences()
+{
+    txtTo->setText(Occurrences::CountText(inputText(), txtFind->text()));
+}
+
+void frmConvert5::ShowNextOccurrence()
+{
+    const QString text = inputText();
+    const Occurrences::Step step = Occurrences::FindNext(text, txtFind->text(), m_nextPosition);
+    m_nextPosition = step.nextPosition;
+    if (step.kind == Occurrences::Step::Nothing)
+        return;
+
+    if (step.kind == Occurrences::Step::Found) {
+        // The search ran on CR LF text; the box holds one character per break.
+        const Occurrences::Span span = Occurrences::OneCharacterBreaks(text, step.start, step.length);
+        txtFrom->setFocus(Qt::OtherFocusReason);
+        QTextCursor cursor = txtFrom->textCursor();
+        cursor.setPosition(int(span.start));
+        cursor.setPosition(int(span.start + span.length), QTextCursor::KeepAnchor);
+        txtFrom->setTextCursor(cursor);
+        txtFrom->ensureCursorVisible();
+        return;
+    }
+
+    QPointer<frmConvert5> alive(this);
+    basGlobal::ShowMessage(this, tr("No more occurences found."), QMessageBox::Information);
+    if (!alive)
+        return;
+    QTextCursor cursor = txtFrom->textCursor();
+    cursor.clearSelection();
+    txtFrom->setTextCursor(cursor);
+}
+
+void frmConvert5::resizeEvent(QResizeEvent *event)
+{
+    ToolWindow::resizeEvent(event);
+    layoutControls();
+}
+
+void frmConvert5::layoutControls()
+{
+    // Built from the bottom up; each step stands alone and the Twips setters
+    // skip a negative size.
+    const double innerWidth = InnerWidth();
+    const double innerHeight = InnerHeight();
+    const double margin = Twips::Left(txtFrom);
+
+    Twips::SetTop(txtTo, innerHeight - Twips::Height(txtTo) - margin);
+    Twips::SetTop(lbl2, Twips::Top(txtTo) - Twips::Height(lbl2));
+    Twips::SetTop(txtFind, Twips::Top(lbl2) - Twips::Height(txtFind) - margin);
+    Twips::SetTop(lblFind, Twips::Top(txtFind) - Twips::Height(lblFind));
+    Twips::SetHeight(txtFrom, Twips::Top(lblFind) - Twips::Top(txtFrom) - margin);
+    Twips::SetWidth(txtFrom, innerWidth - 2 * margin);
+    Twips::SetTop(txtTo, Twips::Top(lbl2) + Twips::Height(lbl2));
+    Twips::SetWidth(txtFind, Twips::Width(txtFrom));
+    Twips::SetHeight(txtTo, innerHeight - Twips::Top(txtTo) - margin);
+    Twips::SetWidth(txtTo, Twips::Width(txtFrom) - Twips::Width(cmdCopy) - Twips::Width(cmdShow));
+    Twips::SetLeft(cmdShow, Twips::Left(txtTo) + Twips::Width(txtTo));
+    Twips::SetTop(cmdShow, Twips::Top(txtTo));
+    Twips::SetTop(cmdCopy, Twips::Top(txtTo));
+}

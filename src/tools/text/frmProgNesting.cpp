@@ -1,0 +1,168 @@
+#include "frmProgNesting.h"
+
+#include "basglobal.h"
+#include "nestingfile.h"
+#include "resultbox.h"
+#include "textfile.h"
+#include "twips.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFont>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QSignalBlocker>
+#include <QTextDocument>
+#include <QToolButton>
+
+namespace {
+constexpr double DesignWidth = 5856;
+constexpr double DesignHeight = 4680;
+} // namespace
+
+frmProgNesting::frmProgNesting(QWidget *parent) : ToolWindow(parent)
+{
+    setObjectName(QStringLiteral("frmProgNesting"));
+    setWindowTitle(tr("Nesting Tool"));
+
+    Label1 = new QLabel(tr("Nesting  type:"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Twips::Place(Label1, 60, 60, 4332, 252);
+
+    cmbNesting = new QComboBox(this);
+    cmbNesting->setObjectName(QStringLiteral("cmbNesting"));
+    Twips::Place(cmbNesting, 60, 300, 4332, 288);
+    Label1->setBuddy(cmbNesting);
+
+    lbl1 = new QLabel(tr("Enter text here:"), this);
+    lbl1->setObjectName(QStringLiteral("lbl1"));
+    Twips::Place(lbl1, 60, 600, 4392, 252);
+
+    txtFrom = new QPlainTextEdit(this);
+    txtFrom->setObjectName(QStringLiteral("txtFrom"));
+    txtFrom->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Twips::Place(txtFrom, 60, 840, 4332, 1392);
+
+    lbl2 = new QLabel(tr("Result:"), this);
+    lbl2->setObjectName(QStringLiteral("lbl2"));
+    Twips::Place(lbl2, 60, 2460, 2472, 252);
+
+    txtTo = new QPlainTextEdit(this);
+    txtTo->setObjectName(QStringLiteral("txtTo"));
+    txtTo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    basGlobal::StyleResultBox(txtTo);
+    txtTo->setReadOnly(false);
+    // Indentation only lines up in a fixed-pitch face; where Courier New is
+    // missing the system's fixed-pitch face stands in.
+    QFont fixed(QStringLiteral("Courier New"));
+    fixed.setStyleHint(QFont::TypeWriter);
+    fixed.setFixedPitch(true);
+    fixed.setPointSizeF(10.2);
+    txtTo->setFont(fixed);
+    Twips::Place(txtTo, 360, 2700, 4032, 1272);
+
+    cmdCopy = basGlobal::MakeCopyButton(this, QStringLiteral("cmdCopy"),
+                                        [this] { return ResultBox::Text(txtTo); });
+    Twips::Place(cmdCopy, 60, 2700, 312, 312);
+
+    resize(Twips::ToPxX(DesignWidth, this), Twips::ToPxY(DesignHeight, this));
+
+    connect(cmbNesting, &QComboBox::currentIndexChanged, this, &frmProgNesting::LoadNestingFile);
+    connect(txtFrom, &QPlainTextEdit::textChanged, this, &frmProgNesting::IndentByNesting);
+}
+
+void frmProgNesting::Activated()
+{
+    ToolWindow::Activated();
+    if (!m_listFilled)
+        FillNestingList();
+}
+
+void frmProgNesting::FillNestingList()
+{
+    QString error;
+    const std::optional<QStringList> types = NestingFile::ListTypes(NestingFile::Folder(), &error);
+    if (types) {
+        const QSignalBlocker quiet(cmbNesting);
+        cmbNesting->clear();
+        cmbNesting->addItems(*types);
+        cmbNesting->setCurrentIndex(-1);
+    }
+    m_listFilled = true;
+    if (!types || types->isEmpty()) {
+        if (types)
+            error = tr("There are no nesting definition files (*.txt) in the folder %1.")
+                        .arg(QDir::toNativeSeparators(NestingFile::Folder()));
+        QPointer<frmProgNesting> alive(this);
+        basGlobal::ShowMessage(this, error, QMessageBox::Warning);
+        if (alive)
+            CloseWithoutQuery();
+        return;
+    }
+    cmbNesting->setCurrentIndex(0); // loads the first type
+}
+
+void frmProgNesting::LoadNestingFile()
+{
+    m_records.clear();
+    const QString type = cmbNesting->currentText();
+    if (cmbNesting->currentIndex() < 0)
+        return;
+    const QString path = NestingFile::FilePath(type);
+    bool loaded = false;
+    if (const std::optional<QString> text = TextFile::Read(path, NestingFile::MaxBytes)) {
+        NestingFile::Parsed parsed = NestingFile::Parse(*text);
+        m_records = std::move(parsed.records);
+        loaded = parsed.ok;
+    }
+    if (!loaded) {
+        basGlobal::ShowMessage(this,
+                               tr("Error loading nesting file: ") + QDir::toNativeSeparators(path),
+                               QMessageBox::Warning);
+        return;
+    }
+    IndentByNesting();
+}
+
+void frmProgNesting::IndentByNesting()
+{
+    const QString input = basGlobal::ToCrLf(txtFrom->document()->toRawText());
+    ResultBox::Show(txtTo, basGlobal::FromCrLf(::IndentByNesting(input, m_records)));
+}
+
+void frmProgNesting::showEvent(QShowEvent *event)
+{
+    ToolWindow::showEvent(event);
+    // No default size for this tool: a window opened from the tree takes the
+    // design size as its outer size; one from the layout keeps the layout's.
+    if (!m_shown && !InLayout()) {
+        if (QMdiSubWindow *frame = SubWindow())
+            frame->resize(Twips::ToPxX(DesignWidth, frame), Twips::ToPxY(DesignHeight, frame));
+    }
+    m_shown = true;
+}
+
+void frmProgNesting::resizeEvent(QResizeEvent *event)
+{
+    ToolWindow::resizeEvent(event);
+    layoutControls();
+}
+
+void frmProgNesting::layoutControls()
+{
+    // Each step stands alone; the Twips setters skip a negative size.
+    const double innerWidth = InnerWidth();
+    const double innerHeight = InnerHeight();
+    const double margin = Twips::Left(txtFrom);
+
+    Twips::SetTop(lbl2, innerHeight / 2);
+    Twips::SetHeight(txtFrom, Twips::Top(lbl2) - Twips::Top(txtFrom));
+    Twips::SetWidth(txtFrom, innerWidth - 2 * margin);
+    Twips::SetTop(txtTo, Twips::Top(lbl2) + Twips::Height(lbl2));
+    Twips::SetHeight(txtTo, innerHeight - Twips::Top(txtTo) - margin);
+    Twips::SetWidth(txtTo, Twips::Width(txtFrom) - Twips::Width(cmdCopy));
+    Twips::SetTop(cmdCopy, Twips::Top(txtTo));
+    Twips::SetWidth(cmbNesting, Twips::Width(txtFrom));
+}

@@ -1,0 +1,52 @@
+#pragma once
+// The nesting tool: source text broken before the keywords that start a line
+// of their own and indented by nesting level, after a definition picked from
+// the files in the "nesting" folder beside the program.
+#include "nesting.h"
+#include "toolwindow.h"
+
+#include <QList>
+
+class QComboBox;
+class QLabel;
+class QPlainTextEdit;
+class QToolButton;
+
+class frmProgNesting : public ToolWindow
+{
+    Q_OBJECT
+public:
+    explicit frmProgNesting(QWidget *parent = nullptr);
+
+    void Activated() override;
+
+    // Lists the definition files and loads the first; without any, says why
+    // and closes the window.
+    void FillNestingList();
+    // Reads the records of the selected type; on failure says so and keeps
+    // the records read before it.
+    void LoadNestingFile();
+    // Breaks and indents the input into the result box.
+    void IndentByNesting();
+
+    const QList<NestingRecord> &Records() const { return m_records; }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void layoutControls();
+
+    QList<NestingRecord> m_records;
+    bool m_listFilled = false;
+    bool m_shown = false;
+
+    QLabel *Label1 = nullptr;
+    QComboBox *cmbNesting = nullptr;
+    QLabel *lbl1 = nullptr;
+    QPlainTextEdit *txtFrom = nullptr;
+    QLabel *lbl2 = nullptr;
+    QToolButton *cmdCopy = nullptr;
+    QPlainTextEdit *txtTo = nullptr;
+};
