@@ -1,9 +1,13 @@
 // The checklist window on its own, driven through its real widgets.
 #include "frmTaskTree.h"
 #include "frmTasks.h"
+#include "checklist.h"
+#include "checklistfile.h"
+#include "textfile.h"
 #include "messagecatcher.h"
 #include "twips.h"
 
+#include <QClipboard>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QStandardPaths>
@@ -18,6 +22,13 @@
 #include <sys/resource.h>
 
 namespace {
+
+// QVERIFY for helpers that return a value.
+#define QVERIFY_RETURN(condition)                                                                  \
+    do {                                                                                           \
+        if (!QTest::qVerify(static_cast<bool>(condition), #condition, "", __FILE__, __LINE__))     \
+            return false;                                                                          \
+    } while (false)
 
 QByteArray readBytes(const QString &path)
 {
@@ -112,10 +123,15 @@ struct Window
         if (!data)
             data = own.get();
         QWidget *view = tree->viewport();
+        tree->scrollToItem(task);
         const QPoint from = tree->visualItemRect(task).center();
+        QVERIFY_RETURN(view->rect().contains(from));
         QTest::mousePress(view, Qt::LeftButton, {}, from);
+        if (target)
+            tree->scrollToItem(target);
         const QPoint at = target ? tree->visualItemRect(target).center()
                                  : QPoint(from.x(), view->height() - 2);
+        QVERIFY_RETURN(view->rect().contains(at));
         QDragEnterEvent enter(at, Qt::MoveAction, data, Qt::LeftButton, {});
         QApplication::sendEvent(view, &enter);
         QDragMoveEvent move(at, Qt::MoveAction, data, Qt::LeftButton, {});
@@ -444,6 +460,34 @@ private slots:
         QCOMPARE(here.dump(), before);
     }
 
+    void tasksNeverNestDeeperThanAFileCanHold()
+    {
+        // A chain from the root down to the deepest level a file may hold,
+        // and beside it "Pair" holding "Inner".
+        const int deepest = ChecklistFile::MaxDepth;
+        QList<ChecklistFile::Task> tasks{{"K0", "root", "False", "", true}};
+        for (int i = 1; i <= deepest; ++i)
+            tasks.append({Checklist::KeyFor(i), QStringLiteral("level %1").arg(i), "False",
+                          Checklist::KeyFor(i - 1), true});
+        tasks.append({"K5000", "Pair", "False", "K0", true});
+        tasks.append({"K5001", "Inner", "False", "K5000", false});
+        const QString file = path("deep.tcl");
+        QVERIFY(TextFile::Save(file, ChecklistFile::Format(tasks)));
+        Window w(file);
+        QCOMPARE(w.dump().size(), deepest + 3);
+        w.tree->setIndentation(0); // every level in sight, for the mouse
+
+        MessageCatcher catcher;
+        w.add(w.task(QStringLiteral("level %1").arg(deepest)), "too deep", &catcher);
+        QVERIFY(!w.task("too deep"));
+        QCOMPARE(w.form->NextTaskKey(), 5002);
+        // One level up there is still room for a task, not for a pair.
+        QVERIFY(!w.drag(w.task("Pair"), w.task(QStringLiteral("level %1").arg(deepest - 1))));
+        QVERIFY(w.drag(w.task("Inner"), w.task(QStringLiteral("level %1").arg(deepest - 1))));
+        QCOMPARE(w.task("Inner")->parent(), w.task(QStringLiteral("level %1").arg(deepest - 1)));
+        QVERIFY(w.form->Changed());
+    }
+
     void saveWritesTheFileByteForByte()
     {
         qputenv("HOME", m_folder.path().toLocal8Bit());
@@ -565,6 +609,70 @@ private slots:
         QVERIFY(readBytes(file).contains("\"K2\",\"Cook\",\"True\",\"K0\""));
         QCOMPARE(w.dump(), QStringList{"K0:Other:False:notdone"});
         QCOMPARE(w.form->FileName(), other);
+    }
+
+    void aFailedOpenOffersNothingToSave()
+    {
+        const QString file = path("before-damaged.tcl");
+        const QString damaged = path("damaged.tcl");
+        const QByteArray cut("3\r\n\"K0\",\"Half\",\"False\",\"\",#TRUE#\r\n\"K1\",\"a\"");
+        QVERIFY(writeBytes(file, kWeek));
+        QVERIFY(writeBytes(damaged, cut));
+        Window w(file);
+        w.tick(w.task("Cook"));
+        MessageCatcher catcher;
+        catcher.answers << QMessageBox::No;
+        catcher.files << damaged;
+        w.button("cmdOpen")->click();
+        QCOMPARE(catcher.seen.size(), 2); // the save prompt, then the failure
+        QCOMPARE(catcher.seen[1].text, QStringLiteral("Task 2 of 3 is incomplete or damaged."));
+        QCOMPARE(w.dump(), QStringList{"K0:Half:False:notdone+"});
+        // What was read is no change to save over the file it came from.
+        QVERIFY(!w.form->Changed());
+        QVERIFY(w.form->close());
+        QCOMPARE(catcher.seen.size(), 2);
+        QCOMPARE(readBytes(damaged), cut);
+        QCOMPARE(readBytes(file), kWeek);
+    }
+
+    void charactersSurviveSaveAndOpen_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<bool>("byteOrderMark");
+        QTest::newRow("Windows-1252") << QStringLiteral("Caf\u00e9 \u20ac5, na\u00efve")
+                                      << QByteArray("\"Caf\xe9 \x80" "5, na\xefve\"") << false;
+        QTest::newRow("beyond it: UTF-8 with a byte-order mark")
+            << QStringLiteral("\u041f\u0435\u0440\u0435\u0435\u0437\u0434 \u03c0 \U0001F4E6")
+            << QByteArray("\"\u041f\u0435\u0440\u0435\u0435\u0437\u0434 \u03c0 \U0001F4E6\"") << true;
+    }
+
+    void charactersSurviveSaveAndOpen()
+    {
+        QFETCH(QString, text);
+        QFETCH(QByteArray, stored);
+        QFETCH(bool, byteOrderMark);
+        const QString file = path("characters.tcl");
+        QFile::remove(file);
+        Window w;
+        MessageCatcher catcher;
+        w.add(w.form->Root(), text, &catcher);
+        catcher.files << file;
+        w.button("cmdSave")->click();
+        const QByteArray bytes = readBytes(file);
+        QVERIFY(bytes.contains(stored));
+        QCOMPARE(bytes.startsWith("\xEF\xBB\xBF"), byteOrderMark);
+        Window again(file);
+        QCOMPARE(again.dump(), w.dump());
+    }
+
+    void copyPutsTheTaskTextOnTheClipboard()
+    {
+        Window w;
+        QTreeWidgetItem *task = w.add(w.form->Root(), "Call the plumber");
+        w.tree->setCurrentItem(task);
+        QTest::keyClick(w.tree, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("Call the plumber"));
     }
 
     void aFileThatCannotBeReadIsReported_data()

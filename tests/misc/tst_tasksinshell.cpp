@@ -189,8 +189,8 @@ private slots:
         list = reopened.first();
         QCOMPARE(list->FileName(), file);
         QCOMPARE(list->SubWindow()->geometry(), QRect(30, 20, 500, 420));
-        m_main->MdiArea()->setActiveSubWindow(list->SubWindow());
-        QVERIFY(list->Initialised());
+        // It loads its file once it is on screen.
+        QTRY_VERIFY(list->Initialised());
         QCOMPARE(dump(list), saved);
         QCOMPARE(list->SubWindow()->windowTitle(), QStringLiteral("Checklist - Checklist"));
         QVERIFY(!list->Changed());
@@ -207,6 +207,7 @@ private slots:
         reopened = checklists(m_main.get());
         QCOMPARE(reopened.size(), 1);
         m_main->MdiArea()->setActiveSubWindow(reopened.first()->SubWindow());
+        QTRY_VERIFY(reopened.first()->Initialised());
         QCOMPARE(dump(reopened.first()), saved);
     }
 
@@ -222,6 +223,7 @@ private slots:
         QCOMPARE(lists.size(), 1);
         frmTasks *list = lists.first();
         m_main->MdiArea()->setActiveSubWindow(list->SubWindow());
+        QTRY_VERIFY(list->Initialised());
         QCOMPARE(dump(list), QStringList{"K0:Once:False:notdone"});
         MessageCatcher catcher;
         add(list, list->Root(), "later", catcher);

@@ -16,7 +16,9 @@
 #include <QPushButton>
 #include <QSet>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QTreeWidgetItem>
+#include <QWindow>
 
 #include <limits>
 #include <vector>
@@ -146,6 +148,16 @@ frmTasks::frmTasks(QWidget *parent) : ToolWindow(parent)
 
     resize(sizeHint());
 
+    m_setUpTimer.setSingleShot(true);
+    connect(&m_setUpTimer, &QTimer::timeout, this, [this] {
+        if (m_initialised)
+            return;
+        if (onScreen())
+            setUp();
+        else
+            m_setUpTimer.start(30);
+    });
+
     connect(cmdAddItem, &QPushButton::clicked, this, &frmTasks::AddItem);
     connect(cmdEditItem, &QPushButton::clicked, this, &frmTasks::EditItem);
     connect(cmdDeleteItem, &QPushButton::clicked, this, &frmTasks::DeleteItem);
@@ -208,22 +220,40 @@ QTreeWidgetItem *frmTasks::newTask(const QString &key, const QString &text, cons
 
 void frmTasks::Activated()
 {
-    if (!m_initialised) {
-        // Marked first: a message shown while loading hands the activation
-        // back to this window, which must not set itself up twice.
-        m_initialised = true;
-        if (!FileName().isEmpty()) {
-            LoadChecklist();
-        } else {
-            QTreeWidgetItem *root = newTask(Checklist::KeyFor(m_nextTaskKey),
-                                            Checklist::NewRootText(), Checklist::NotDone());
-            ++m_nextTaskKey;
-            tvwTasks->addTopLevelItem(root);
-            tvwTasks->setCurrentItem(root);
-        }
-        RefreshTaskImages();
+    // At start-up the layout reopens windows while the main window is still
+    // on its way to the screen; a message of a failed load would then stand
+    // alone. Such a window sets itself up once it can be seen.
+    if (!m_initialised && !m_setUpTimer.isActive()) {
+        if (onScreen())
+            setUp();
+        else
+            m_setUpTimer.start(0);
     }
     ToolWindow::Activated();
+}
+
+bool frmTasks::onScreen() const
+{
+    const QWindow *screenWindow = window()->windowHandle();
+    return isVisible() && screenWindow && screenWindow->isExposed();
+}
+
+void frmTasks::setUp()
+{
+    // Marked first: a message shown while loading hands the activation
+    // back to this window, which must not set itself up twice.
+    m_initialised = true;
+    m_setUpTimer.stop();
+    if (!FileName().isEmpty()) {
+        LoadChecklist();
+    } else {
+        QTreeWidgetItem *root = newTask(Checklist::KeyFor(m_nextTaskKey), Checklist::NewRootText(),
+                                        Checklist::NotDone());
+        ++m_nextTaskKey;
+        tvwTasks->addTopLevelItem(root);
+        tvwTasks->setCurrentItem(root);
+    }
+    RefreshTaskImages();
 }
 
 bool frmTasks::UpdateTaskState(QTreeWidgetItem *task)
@@ -379,6 +409,10 @@ bool frmTasks::LoadChecklist()
     QPointer<frmTasks> alive(this);
     tvwTasks->clear();
     m_dragNode = nullptr;
+    // What the tree held is gone; from here on it holds only what the file
+    // gave. Were a damaged file's first tasks taken for changes, closing
+    // would offer to write them over the whole file.
+    m_changed = false;
 
     QString error;
     const auto text = TextFile::Read(FileName(), ChecklistFile::MaxBytes, &error);

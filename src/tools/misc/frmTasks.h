@@ -5,6 +5,8 @@
 // from the layout loads its file only when the user first comes to it.
 #include "toolwindow.h"
 
+#include <QTimer>
+
 class QPushButton;
 class QTreeWidgetItem;
 class TaskTree;
@@ -61,6 +63,9 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // The first activation: the file's tasks, or a new checklist.
+    void setUp();
+    bool onScreen() const;
     void layoutControls();
     void selectionChanged();
     bool refusesDrop(QTreeWidgetItem *target) const;
@@ -79,5 +84,6 @@ private:
     qint32 m_nextTaskKey = 0;
     bool m_changed = false;
     bool m_initialised = false;
+    QTimer m_setUpTimer;
     QTreeWidgetItem *m_dragNode = nullptr;
 };
