@@ -170,7 +170,13 @@ class FrmTasksTest : public QObject
     QString path(const QString &name) const { return m_folder.filePath(name); }
 
 private slots:
-    void initTestCase() { QVERIFY(m_folder.isValid()); }
+    void initTestCase()
+    {
+        QVERIFY(m_folder.isValid());
+        // The file dialogs start in the documents folder: one of our own.
+        qputenv("HOME", m_folder.path().toLocal8Bit());
+        qputenv("XDG_CONFIG_HOME", m_folder.filePath("config").toLocal8Bit());
+    }
 
     void aNewChecklistHasOneTaskSelected()
     {
@@ -490,8 +496,6 @@ private slots:
 
     void saveWritesTheFileByteForByte()
     {
-        qputenv("HOME", m_folder.path().toLocal8Bit());
-        qputenv("XDG_CONFIG_HOME", m_folder.filePath("config").toLocal8Bit());
         const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
         QVERIFY(documents.startsWith(m_folder.path()));
         QVERIFY(QDir().mkpath(documents));

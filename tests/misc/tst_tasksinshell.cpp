@@ -125,6 +125,9 @@ private slots:
         QVERIFY(user);
         m_layoutPath = m_folder.filePath(*user + ".kxl");
         ToolAreas::RegisterAll();
+        // The file dialogs start in the documents folder: one of our own.
+        qputenv("HOME", m_folder.path().toLocal8Bit());
+        qputenv("XDG_CONFIG_HOME", m_folder.filePath("config").toLocal8Bit());
     }
 
     void init()
