@@ -1,0 +1,62 @@
+#include "checklist.h"
+
+namespace Checklist {
+
+QString CleanText(const QString &typed)
+{
+    QString text = typed;
+    text.replace(QLatin1Char('"'), QLatin1Char('\''));
+    return text;
+}
+
+QString KeyFor(qint32 number) { return QLatin1Char('K') + QString::number(number); }
+
+std::optional<qint64> KeyNumber(const QString &key)
+{
+    qint64 number = 0;
+    qsizetype i = 1;
+    for (; i < key.size() && key[i] >= QLatin1Char('0') && key[i] <= QLatin1Char('9'); ++i) {
+        // Past any 32-bit key: stop growing, the caller refuses it anyway.
+        if (number <= (qint64(1) << 40))
+            number = number * 10 + (key[i].unicode() - '0');
+    }
+    if (i == 1)
+        return std::nullopt;
+    return number;
+}
+
+QString TickedState(const QString &state) { return state == NotDone() ? Done() : NotDone(); }
+
+QString CombinedState(bool anyDone, bool anyNotDone)
+{
+    if (!anyDone)
+        return NotDone();
+    return anyNotDone ? PartlyDone() : Done();
+}
+
+QString ImageOf(const QString &state)
+{
+    if (state == Done())
+        return QStringLiteral("done");
+    if (state == PartlyDone())
+        return QStringLiteral("partlydone");
+    if (state == NotDone())
+        return QStringLiteral("notdone");
+    return QString();
+}
+
+QString LoadedCaption(const QString &rootText) { return rootText + QLatin1String(" - Checklist"); }
+
+QString SavePrompt(const QString &rootText)
+{
+    return QLatin1String("Your checklist '") + rootText
+        + QLatin1String("' has changed.  Do you want to save the changes?");
+}
+
+QString DeleteQuestion()
+{
+    return QStringLiteral("You have chosen to delete a task with sub-tasks.  Deleting this item "
+                          "will delete all underlying items.\r\n\r\nDo you wish to continue?");
+}
+
+} // namespace Checklist

@@ -1,0 +1,98 @@
+#pragma once
+// The rules of a task checklist that need no window: task states and how a
+// parent's state follows its sub-tasks, the images of the states, the texts a
+// checklist shows, and the numbers behind task keys.
+#include <QString>
+#include <optional>
+#include <vector>
+
+namespace Checklist {
+
+// A task's state as the file and the tree hold it. Any other text may come
+// from a file; it is kept as it is.
+inline QString Done() { return QStringLiteral("True"); }
+inline QString NotDone() { return QStringLiteral("False"); }
+inline QString PartlyDone() { return QStringLiteral("Part"); }
+
+// A new checklist's root text.
+inline QString NewRootText() { return QStringLiteral("Checklist"); }
+
+// The window's caption before anything is loaded.
+inline QString DesignCaption() { return QStringLiteral("Task Check List"); }
+
+// Task texts never hold a double quote: the file format cannot escape one.
+QString CleanText(const QString &typed);
+
+// "K" + number.
+QString KeyFor(qint32 number);
+
+// The number of a key: the decimal digits right after its first character
+// ("K12" gives 12). Nothing when there are none; a number too large for a
+// key is given as it is, so the caller can refuse it.
+std::optional<qint64> KeyNumber(const QString &key);
+
+// A ticked task that has no sub-tasks: done becomes not done and back; any
+// other state becomes not done.
+QString TickedState(const QString &state);
+
+// A parent's state from what its sub-tasks returned.
+QString CombinedState(bool anyDone, bool anyNotDone);
+
+// The image of a state: "done", "partlydone" or "notdone"; empty for a state
+// that is none of the three (the task keeps the image it has).
+QString ImageOf(const QString &state);
+
+// The caption of a window once a checklist has been loaded.
+QString LoadedCaption(const QString &rootText);
+
+QString SavePrompt(const QString &rootText);
+QString DeleteQuestion();
+
+// Recomputes the state of `task` from its sub-tasks, all the way down, and
+// says whether the task is done. A task without sub-tasks keeps its state and
+// counts as done only when it is "True"; a partly done sub-task counts as not
+// done. Works without recursion, so any depth is safe.
+//
+// `tree` gives: int childCount(Node), Node child(Node, int),
+// QString state(Node), void setState(Node, const QString &).
+template <typename Node, typename Tree>
+bool UpdateTaskState(Node task, const Tree &tree)
+{
+    struct Frame
+    {
+        Node node;
+        int next;
+        bool anyDone;
+        bool anyNotDone;
+    };
+    std::vector<Frame> stack;
+    stack.push_back({task, 0, false, false});
+    bool done = false;
+    while (!stack.empty()) {
+        const std::size_t top = stack.size() - 1;
+        const Node node = stack[top].node;
+        const int count = tree.childCount(node);
+        if (count > 0 && stack[top].next < count) {
+            const int i = stack[top].next++;
+            stack.push_back({tree.child(node, i), 0, false, false});
+            continue;
+        }
+        if (count == 0) {
+            done = tree.state(node) == Done();
+        } else {
+            const QString state = CombinedState(stack[top].anyDone, stack[top].anyNotDone);
+            tree.setState(node, state);
+            done = state == Done();
+        }
+        stack.pop_back();
+        if (!stack.empty()) {
+            if (done)
+                stack.back().anyDone = true;
+            else
+                stack.back().anyNotDone = true;
+        }
+    }
+    return done;
+}
+
+} // namespace Checklist

@@ -1,0 +1,123 @@
+#include "checklistfile.h"
+
+#include "checklist.h"
+#include "fieldfile.h"
+
+#include <QHash>
+#include <limits>
+
+namespace ChecklistFile {
+
+namespace {
+
+// A key or parent key as a message quotes it: a damaged file may hold
+// megabytes in one field.
+QString shown(const QString &key)
+{
+    constexpr qsizetype limit = 40;
+    return key.size() <= limit ? key : key.left(limit) + QStringLiteral("...");
+}
+
+} // namespace
+
+Content Parse(const QString &text)
+{
+    Content content;
+    FieldReader in(text);
+    const auto count = in.ReadInteger(32);
+    if (!count) {
+        content.error = QStringLiteral("The file does not start with the number of its tasks.");
+        return content;
+    }
+    in.NextLine();
+    if (*count <= 0) {
+        content.error = QStringLiteral("The file holds no tasks.");
+        return content;
+    }
+
+    QHash<QString, int> depthOf; // every key read so far, with its depth (root 0)
+    for (qint64 i = 1; i <= *count; ++i) {
+        const QString which = QStringLiteral("Task %1 of %2").arg(i).arg(*count);
+        auto fail = [&](const QString &why) { content.error = which + why; };
+
+        const auto key = in.ReadString();
+        if (!key) {
+            if (in.AtEnd())
+                content.error = QStringLiteral("The file ends after %1 of its %2 tasks.")
+                                    .arg(i - 1)
+                                    .arg(*count);
+            else
+                fail(QStringLiteral(" is incomplete or damaged."));
+            return content;
+        }
+        const auto taskText = in.ReadString();
+        const auto state = in.ReadString();
+        const auto parentKey = in.ReadString();
+        const auto expanded = in.ReadBoolean();
+        if (!taskText || !state || !parentKey || !expanded) {
+            fail(QStringLiteral(" is incomplete or damaged."));
+            return content;
+        }
+        in.NextLine();
+
+        if (key->isEmpty()) {
+            fail(QStringLiteral(" has no key."));
+            return content;
+        }
+        if (depthOf.contains(*key)) {
+            fail(QStringLiteral(" has the key %1 of an earlier task.").arg(shown(*key)));
+            return content;
+        }
+        int depth = 0;
+        if (parentKey->isEmpty()) {
+            if (!content.tasks.isEmpty()) {
+                fail(QStringLiteral(" has no parent, but the checklist already has its first task."));
+                return content;
+            }
+        } else {
+            const auto parent = depthOf.constFind(*parentKey);
+            if (parent == depthOf.constEnd()) {
+                fail(QStringLiteral(" names the parent %1, which is not among the tasks before it.")
+                         .arg(shown(*parentKey)));
+                return content;
+            }
+            depth = *parent + 1;
+            if (depth > MaxDepth) {
+                fail(QStringLiteral(" lies more than %1 levels deep.").arg(MaxDepth));
+                return content;
+            }
+        }
+        // Keys handed out later must stay above every key read, so a number
+        // that leaves no room above it is refused.
+        const auto number = Checklist::KeyNumber(*key);
+        if (number && *number >= std::numeric_limits<qint32>::max()) {
+            fail(QStringLiteral(" has the key %1, too large a number.").arg(shown(*key)));
+            return content;
+        }
+
+        depthOf.insert(*key, depth);
+        content.tasks.append({*key, Checklist::CleanText(*taskText), *state, *parentKey, *expanded});
+        if (number && *number >= content.nextTaskKey)
+            content.nextTaskKey = qint32(*number + 1);
+    }
+    return content;
+}
+
+QString Format(const QList<Task> &tasks)
+{
+    using Checklist::CleanText;
+    FieldWriter out;
+    out.Integer(tasks.size()).EndLine();
+    for (const Task &task : tasks) {
+        // A double quote would end its field early and break the file.
+        out.String(CleanText(task.key))
+            .String(CleanText(task.text))
+            .String(CleanText(task.state))
+            .String(CleanText(task.parentKey))
+            .Boolean(task.expanded)
+            .EndLine();
+    }
+    return out.Text();
+}
+
+} // namespace ChecklistFile

@@ -1,0 +1,546 @@
+#include "frmTasks.h"
+
+#include "basglobal.h"
+#include "checklist.h"
+#include "checklistfile.h"
+#include "frmTaskTree.h"
+#include "icons.h"
+#include "textfile.h"
+#include "twips.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHash>
+#include <QInputDialog>
+#include <QPointer>
+#include <QPushButton>
+#include <QSet>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QTreeWidgetItem>
+#include <QWindow>
+
+#include <limits>
+#include <vector>
+
+namespace {
+
+constexpr int KeyRole = Qt::UserRole;
+constexpr int StateRole = Qt::UserRole + 1; // the task's tag
+constexpr int ImageRole = Qt::UserRole + 2; // the name of the image shown
+
+// Visits a task and every task below it, parents before their sub-tasks,
+// without recursion (a file may nest tasks a thousand levels deep).
+template <typename Visit>
+void eachTask(QTreeWidgetItem *top, Visit visit)
+{
+    if (!top)
+        return;
+    std::vector<QTreeWidgetItem *> stack{top};
+    while (!stack.empty()) {
+        QTreeWidgetItem *item = stack.back();
+        stack.pop_back();
+        visit(item);
+        for (int i = item->childCount() - 1; i >= 0; --i)
+            stack.push_back(item->child(i));
+    }
+}
+
+// The same walk with each task's place in the view, worked out from the top
+// down: asking the view for the place of one task at a time costs a search
+// among its siblings, which long lists cannot afford.
+template <typename Visit>
+void eachTaskIndex(TaskTree *tree, QTreeWidgetItem *top, Visit visit)
+{
+    if (!top)
+        return;
+    std::vector<std::pair<QTreeWidgetItem *, QModelIndex>> stack{{top, tree->IndexOf(top)}};
+    while (!stack.empty()) {
+        auto [item, index] = stack.back();
+        stack.pop_back();
+        visit(item, index);
+        for (int i = item->childCount() - 1; i >= 0; --i)
+            stack.emplace_back(item->child(i), tree->model()->index(i, 0, index));
+    }
+}
+
+int depthOf(const QTreeWidgetItem *item)
+{
+    int depth = 0;
+    for (const QTreeWidgetItem *p = item->parent(); p; p = p->parent())
+        ++depth;
+    return depth;
+}
+
+// How many levels lie below a task (0 for one without sub-tasks).
+int heightOf(QTreeWidgetItem *item)
+{
+    const int top = depthOf(item);
+    int deepest = top;
+    std::vector<std::pair<QTreeWidgetItem *, int>> stack{{item, top}};
+    while (!stack.empty()) {
+        auto [node, depth] = stack.back();
+        stack.pop_back();
+        deepest = std::max(deepest, depth);
+        for (int i = 0; i < node->childCount(); ++i)
+            stack.emplace_back(node->child(i), depth + 1);
+    }
+    return deepest - top;
+}
+
+// Changes a task's data only when it differs: every change of a task in the
+// view makes the view look the task up, which is slow in long lists.
+void setRole(QTreeWidgetItem *item, int role, const QString &value)
+{
+    if (item->data(0, role).toString() != value)
+        item->setData(0, role, value);
+}
+
+struct TaskAccess
+{
+    int childCount(QTreeWidgetItem *t) const { return t->childCount(); }
+    QTreeWidgetItem *child(QTreeWidgetItem *t, int i) const { return t->child(i); }
+    QString state(QTreeWidgetItem *t) const { return t->data(0, StateRole).toString(); }
+    void setState(QTreeWidgetItem *t, const QString &s) const { setRole(t, StateRole, s); }
+};
+
+// UpdateTaskState of the top task, then each task's image from its state. A
+// state that is none of the three keeps the image the task has.
+void refreshImages(QTreeWidgetItem *top)
+{
+    if (!top)
+        return;
+    Checklist::UpdateTaskState(top, TaskAccess{});
+    eachTask(top, [](QTreeWidgetItem *item) {
+        const QString image = Checklist::ImageOf(item->data(0, StateRole).toString());
+        if (image.isEmpty() || item->data(0, ImageRole).toString() == image)
+            return;
+        item->setData(0, ImageRole, image);
+        item->setIcon(0, Icons::Get(image));
+    });
+}
+
+} // namespace
+
+frmTasks::frmTasks(QWidget *parent) : ToolWindow(parent)
+{
+    setObjectName(QStringLiteral("frmTasks"));
+    setWindowTitle(Checklist::DesignCaption());
+
+    tvwTasks = new TaskTree(this);
+    tvwTasks->setObjectName(QStringLiteral("tvwTasks"));
+    Twips::Place(tvwTasks, 60, 60, 3732, 5712);
+
+    auto button = [this](const char *name, const QString &caption, double top) {
+        auto *b = new QPushButton(caption, this);
+        b->setObjectName(QLatin1String(name));
+        b->setAutoDefault(false);
+        Twips::Place(b, 3960, top, 1212, 372);
+        return b;
+    };
+    cmdAddItem = button("cmdAddItem", tr("Add"), 60);
+    cmdEditItem = button("cmdEditItem", tr("Edit"), 540);
+    cmdDeleteItem = button("cmdDeleteItem", tr("Delete"), 1020);
+    cmdDeleteItem->setEnabled(false);
+    cmdSave = button("cmdSave", tr("Save"), 1980);
+    cmdSaveAs = button("cmdSaveAs", tr("Save as..."), 2460);
+    cmdOpen = button("cmdOpen", tr("Open..."), 2940);
+
+    resize(sizeHint());
+
+    m_setUpTimer.setSingleShot(true);
+    connect(&m_setUpTimer, &QTimer::timeout, this, [this] {
+        if (m_initialised)
+            return;
+        if (onScreen())
+            setUp();
+        else
+            m_setUpTimer.start(30);
+    });
+
+    connect(cmdAddItem, &QPushButton::clicked, this, &frmTasks::AddItem);
+    connect(cmdEditItem, &QPushButton::clicked, this, &frmTasks::EditItem);
+    connect(cmdDeleteItem, &QPushButton::clicked, this, &frmTasks::DeleteItem);
+    connect(cmdSave, &QPushButton::clicked, this, &frmTasks::Save);
+    connect(cmdSaveAs, &QPushButton::clicked, this, &frmTasks::SaveChecklistAs);
+    connect(cmdOpen, &QPushButton::clicked, this, &frmTasks::Open);
+
+    // "Delete" follows the selected task however it was selected.
+    connect(tvwTasks, &QTreeWidget::currentItemChanged, this, &frmTasks::selectionChanged);
+    connect(tvwTasks, &QTreeWidget::itemDoubleClicked, this,
+            [this](QTreeWidgetItem *item) { TickTask(item); });
+    tvwTasks->onTick = [this](QTreeWidgetItem *item) { TickTask(item); };
+    tvwTasks->onMouseDown = [this](QTreeWidgetItem *item) { m_dragNode = item; };
+    tvwTasks->canDrop = [this](QTreeWidgetItem *target) { return !refusesDrop(target); };
+    tvwTasks->onDrop = [this](QTreeWidgetItem *target) { DropTask(target); };
+    tvwTasks->onLabelEdited = [this](const QString &typed) -> std::optional<QString> {
+        const QString text = Checklist::CleanText(typed);
+        if (text.isEmpty())
+            return std::nullopt;
+        m_changed = true;
+        return text;
+    };
+}
+
+void frmTasks::SetWindowType(int type) { ToolWindow::SetWindowType(type); }
+
+QSize frmTasks::sizeHint() const
+{
+    return QSize(Twips::ToPxX(6168, this), Twips::ToPxY(5856, this));
+}
+
+QTreeWidgetItem *frmTasks::Root() const { return tvwTasks->topLevelItem(0); }
+
+QString frmTasks::KeyOf(const QTreeWidgetItem *task)
+{
+    return task ? task->data(0, KeyRole).toString() : QString();
+}
+
+QString frmTasks::StateOf(const QTreeWidgetItem *task)
+{
+    return task ? task->data(0, StateRole).toString() : QString();
+}
+
+QString frmTasks::ImageOf(const QTreeWidgetItem *task)
+{
+    return task ? task->data(0, ImageRole).toString() : QString();
+}
+
+QTreeWidgetItem *frmTasks::newTask(const QString &key, const QString &text, const QString &state)
+{
+    auto *item = new QTreeWidgetItem(QStringList{text});
+    item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsEditable
+                   | Qt::ItemIsDragEnabled | Qt::ItemIsDropEnabled);
+    item->setData(0, KeyRole, key);
+    item->setData(0, StateRole, state);
+    item->setData(0, ImageRole, QStringLiteral("notdone"));
+    item->setIcon(0, Icons::Get(QStringLiteral("notdone")));
+    return item;
+}
+
+void frmTasks::Activated()
+{
+    // At start-up the layout reopens windows while the main window is still
+    // on its way to the screen; a message of a failed load would then stand
+    // alone. Such a window sets itself up once it can be seen.
+    if (!m_initialised && !m_setUpTimer.isActive()) {
+        if (onScreen())
+            setUp();
+        else
+            m_setUpTimer.start(0);
+    }
+    ToolWindow::Activated();
+}
+
+bool frmTasks::onScreen() const
+{
+    const QWindow *screenWindow = window()->windowHandle();
+    return isVisible() && screenWindow && screenWindow->isExposed();
+}
+
+void frmTasks::setUp()
+{
+    // Marked first: a message shown while loading hands the activation
+    // back to this window, which must not set itself up twice.
+    m_initialised = true;
+    m_setUpTimer.stop();
+    if (!FileName().isEmpty()) {
+        LoadChecklist();
+    } else {
+        QTreeWidgetItem *root = newTask(Checklist::KeyFor(m_nextTaskKey), Checklist::NewRootText(),
+                                        Checklist::NotDone());
+        ++m_nextTaskKey;
+        tvwTasks->addTopLevelItem(root);
+        tvwTasks->setCurrentItem(root);
+    }
+    RefreshTaskImages();
+}
+
+bool frmTasks::UpdateTaskState(QTreeWidgetItem *task)
+{
+    return task && Checklist::UpdateTaskState(task, TaskAccess{});
+}
+
+void frmTasks::RefreshTaskImages() { refreshImages(Root()); }
+
+void frmTasks::selectionChanged()
+{
+    QTreeWidgetItem *current = tvwTasks->currentItem();
+    cmdDeleteItem->setEnabled(current && current != Root());
+}
+
+QString frmTasks::askText(const QString &prompt, const QString &start)
+{
+    bool ok = false;
+    const QString typed = QInputDialog::getText(this, QStringLiteral("Kestrix"), prompt,
+                                                QLineEdit::Normal, start, &ok);
+    return ok ? Checklist::CleanText(typed) : QString();
+}
+
+void frmTasks::AddItem()
+{
+    QPointer<frmTasks> alive(this);
+    const QString text = askText(tr("Item description"), QString());
+    if (!alive || text.isEmpty())
+        return;
+    QTreeWidgetItem *parent = tvwTasks->currentItem();
+    // No key is left to hand out, or the task would lie deeper than a file
+    // may hold it: nothing is added.
+    if (!parent || m_nextTaskKey == std::numeric_limits<qint32>::max()
+        || depthOf(parent) + 1 > ChecklistFile::MaxDepth)
+        return;
+    QTreeWidgetItem *task = newTask(Checklist::KeyFor(m_nextTaskKey), text, Checklist::NotDone());
+    parent->addChild(task);
+    parent->setExpanded(true);
+    ++m_nextTaskKey;
+    RefreshTaskImages();
+    m_changed = true;
+    tvwTasks->scrollToItem(task);
+}
+
+void frmTasks::EditItem()
+{
+    QTreeWidgetItem *task = tvwTasks->currentItem();
+    if (!task)
+        return;
+    QPointer<frmTasks> alive(this);
+    const QString text = askText(tr("Edit description"), task->text(0));
+    // The task is the one still selected: nothing else can change the tree
+    // while the question is open.
+    if (!alive || text.isEmpty() || tvwTasks->currentItem() != task)
+        return;
+    task->setText(0, text);
+    m_changed = true;
+}
+
+void frmTasks::DeleteItem()
+{
+    QTreeWidgetItem *task = tvwTasks->currentItem();
+    // The root holds the checklist's name and is never deleted.
+    if (!task || task == Root())
+        return;
+    if (task->childCount() > 0) {
+        QPointer<frmTasks> alive(this);
+        const auto answer =
+            basGlobal::ShowMessage(this, basGlobal::FromCrLf(Checklist::DeleteQuestion()),
+                                   QMessageBox::Warning, QMessageBox::Yes | QMessageBox::No);
+        if (!alive || answer != QMessageBox::Yes || tvwTasks->currentItem() != task)
+            return;
+    }
+    eachTask(task, [this](QTreeWidgetItem *gone) {
+        if (gone == m_dragNode)
+            m_dragNode = nullptr;
+    });
+    delete task;
+    RefreshTaskImages();
+    m_changed = true;
+}
+
+void frmTasks::TickTask(QTreeWidgetItem *task)
+{
+    // A task with sub-tasks follows them; the tree opens or closes it instead.
+    if (!task || task->childCount() > 0)
+        return;
+    task->setData(0, StateRole, Checklist::TickedState(StateOf(task)));
+    RefreshTaskImages();
+    m_changed = true;
+}
+
+bool frmTasks::refusesDrop(QTreeWidgetItem *target) const
+{
+    if (!m_dragNode || !target)
+        return true;
+    for (const QTreeWidgetItem *p = target; p; p = p->parent())
+        if (p == m_dragNode)
+            return true; // onto itself or into its own sub-tree
+    return depthOf(target) + 1 + heightOf(m_dragNode) > ChecklistFile::MaxDepth;
+}
+
+void frmTasks::DropTask(QTreeWidgetItem *target)
+{
+    if (!m_dragNode)
+        return;
+    if (target) {
+        if (refusesDrop(target))
+            return;
+        QTreeWidgetItem *node = m_dragNode;
+        // Taking a task out of the view forgets which of its tasks were open.
+        std::vector<QTreeWidgetItem *> open;
+        eachTaskIndex(tvwTasks, node, [&](QTreeWidgetItem *item, const QModelIndex &index) {
+            if (tvwTasks->isExpanded(index))
+                open.push_back(item);
+        });
+        QTreeWidgetItem *from = node->parent();
+        if (!from)
+            return; // the root has no place to go: every task lies below it
+        from->takeChild(from->indexOfChild(node));
+        target->addChild(node);
+        for (QTreeWidgetItem *item : open)
+            item->setExpanded(true);
+        tvwTasks->setCurrentItem(target->isExpanded() ? node : target);
+        RefreshTaskImages();
+    }
+    m_changed = true;
+}
+
+QString frmTasks::askFileName(bool forSaving)
+{
+    QFileDialog dialog(this, QStringLiteral("Kestrix"));
+    dialog.setNameFilter(QStringLiteral("Task Check List (*.tcl)"));
+    dialog.setDefaultSuffix(QStringLiteral("tcl"));
+    dialog.setAcceptMode(forSaving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(forSaving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    const QString current = FileName();
+    if (!current.isEmpty()) {
+        const QFileInfo file(current);
+        dialog.setDirectory(file.absolutePath());
+        if (forSaving)
+            dialog.selectFile(file.fileName());
+    } else {
+        dialog.setDirectory(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    }
+    if (dialog.exec() != QDialog::Accepted)
+        return QString();
+    return dialog.selectedFiles().value(0);
+}
+
+bool frmTasks::LoadChecklist()
+{
+    QPointer<frmTasks> alive(this);
+    tvwTasks->clear();
+    m_dragNode = nullptr;
+    // What the tree held is gone; from here on it holds only what the file
+    // gave. Were a damaged file's first tasks taken for changes, closing
+    // would offer to write them over the whole file.
+    m_changed = false;
+
+    QString error;
+    const auto text = TextFile::Read(FileName(), ChecklistFile::MaxBytes, &error);
+    if (text) {
+        const ChecklistFile::Content content = ChecklistFile::Parse(*text);
+        error = content.error;
+        // Built outside the view and shown at once: long lists load fast.
+        QHash<QString, QTreeWidgetItem *> byKey;
+        byKey.reserve(content.tasks.size());
+        QSet<QTreeWidgetItem *> open;
+        QTreeWidgetItem *root = nullptr;
+        for (const ChecklistFile::Task &task : content.tasks) {
+            QTreeWidgetItem *item = newTask(task.key, task.text, task.state);
+            if (task.parentKey.isEmpty())
+                root = item;
+            else
+                byKey.value(task.parentKey)->addChild(item);
+            byKey.insert(task.key, item);
+            if (task.expanded)
+                open.insert(item);
+        }
+        m_nextTaskKey = std::max(m_nextTaskKey, content.nextTaskKey);
+        if (root) {
+            refreshImages(root);
+            tvwTasks->addTopLevelItem(root);
+            eachTaskIndex(tvwTasks, root, [&](QTreeWidgetItem *item, const QModelIndex &index) {
+                if (open.contains(item))
+                    tvwTasks->setExpanded(index, true);
+            });
+            tvwTasks->setCurrentItem(root);
+        }
+    }
+    if (!error.isEmpty()) {
+        basGlobal::ShowMessage(this, error, QMessageBox::NoIcon, QMessageBox::Ok);
+        return false;
+    }
+    if (!alive)
+        return false;
+    setWindowTitle(Checklist::LoadedCaption(Root()->text(0)));
+    m_changed = false;
+    return true;
+}
+
+bool frmTasks::SaveChecklist()
+{
+    QTreeWidgetItem *root = Root();
+    if (!root || FileName().isEmpty())
+        return false;
+    QList<ChecklistFile::Task> tasks;
+    eachTaskIndex(tvwTasks, root, [&](QTreeWidgetItem *item, const QModelIndex &index) {
+        tasks.append({KeyOf(item), item->text(0), StateOf(item), KeyOf(item->parent()),
+                      tvwTasks->isExpanded(index)});
+    });
+    if (!TextFile::Save(FileName(), ChecklistFile::Format(tasks)))
+        return false;
+    m_changed = false;
+    return true;
+}
+
+bool frmTasks::SaveChecklistAs()
+{
+    QPointer<frmTasks> alive(this);
+    const QString path = askFileName(true);
+    if (!alive || path.isEmpty())
+        return false;
+    SetFileName(path);
+    return SaveChecklist();
+}
+
+bool frmTasks::Save() { return FileName().isEmpty() ? SaveChecklistAs() : SaveChecklist(); }
+
+void frmTasks::Open()
+{
+    QPointer<frmTasks> alive(this);
+    if (m_changed) {
+        const QString rootText = Root() ? Root()->text(0) : QString();
+        const auto answer = basGlobal::ShowMessage(this, Checklist::SavePrompt(rootText),
+                                                   QMessageBox::Warning,
+                                                   QMessageBox::Yes | QMessageBox::No
+                                                       | QMessageBox::Cancel);
+        if (!alive || answer == QMessageBox::Cancel)
+            return;
+        if (answer == QMessageBox::Yes && !Save())
+            return;
+        if (!alive)
+            return;
+    }
+    const QString path = askFileName(false);
+    if (!alive || path.isEmpty())
+        return;
+    SetFileName(path);
+    LoadChecklist();
+}
+
+bool frmTasks::QueryUnload()
+{
+    if (!m_changed)
+        return true;
+    QPointer<frmTasks> alive(this);
+    const QString rootText = Root() ? Root()->text(0) : QString();
+    const auto answer = basGlobal::ShowMessage(
+        this, Checklist::SavePrompt(rootText), QMessageBox::Warning,
+        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    if (!alive)
+        return false;
+    switch (answer) {
+    case QMessageBox::No:
+        return true;
+    case QMessageBox::Yes:
+        return Save();
+    default:
+        return false;
+    }
+}
+
+void frmTasks::resizeEvent(QResizeEvent *event)
+{
+    ToolWindow::resizeEvent(event);
+    layoutControls();
+}
+
+void frmTasks::layoutControls()
+{
+    // Each step stands alone; the Twips setters skip a negative place or size.
+    Twips::SetLeft(cmdAddItem, InnerWidth() - Twips::Width(cmdAddItem) - 60);
+    const double left = Twips::Left(cmdAddItem);
+    for (QPushButton *b : {cmdEditItem, cmdDeleteItem, cmdSave, cmdSaveAs, cmdOpen})
+        Twips::SetLeft(b, left);
+    Twips::SetWidth(tvwTasks, left - 2 * Twips::Left(tvwTasks));
+    Twips::SetHeight(tvwTasks, InnerHeight() - 2 * Twips::Top(tvwTasks));
+}
