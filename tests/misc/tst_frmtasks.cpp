@@ -80,7 +80,7 @@ struct Window
         tree->setCurrentItem(parent);
         std::optional<MessageCatcher> own;
         if (!catcher)
-            catcher = &own.emplace();
+            catcher = &own.emplace(MessageCatcher::AllDialogs);
         catcher->inputs << text;
         button("cmdAddItem")->click();
         return parent->child(parent->childCount() - 1);
@@ -198,7 +198,7 @@ private slots:
     void rootStateFollowsItsSubtasks()
     {
         Window w;
-        MessageCatcher catcher;
+        MessageCatcher catcher(MessageCatcher::AllDialogs);
         catcher.inputs << QStringLiteral("One") << QStringLiteral("Two");
         w.button("cmdAddItem")->click();
         w.button("cmdAddItem")->click();
@@ -281,7 +281,7 @@ private slots:
             task = w.add(w.form->Root(), typed);
         } else if (how == "edit") {
             w.tree->setCurrentItem(task);
-            MessageCatcher catcher;
+            MessageCatcher catcher(MessageCatcher::AllDialogs);
             catcher.inputs << typed;
             w.button("cmdEditItem")->click();
             QCOMPARE(catcher.seenInputs.value(0).prompt, QStringLiteral("Edit description"));
@@ -330,7 +330,7 @@ private slots:
             QTest::keyClick(editor, Qt::Key_Return);
             QTRY_VERIFY(!editor || !editor->isVisible());
         } else {
-            MessageCatcher catcher;
+            MessageCatcher catcher(MessageCatcher::AllDialogs);
             catcher.inputs << answer;
             w.button(how == "add" ? "cmdAddItem" : "cmdEditItem")->click();
             QCOMPARE(catcher.seenInputs.size(), 1);
@@ -348,7 +348,7 @@ private slots:
         QTreeWidgetItem *b = w.add(w.form->Root(), "B");
         w.tick(w.task("a1"));
 
-        MessageCatcher catcher;
+        MessageCatcher catcher(MessageCatcher::AllDialogs);
         w.tree->setCurrentItem(b);
         w.button("cmdDeleteItem")->click();
         QVERIFY(catcher.seen.isEmpty());
@@ -483,7 +483,7 @@ private slots:
         QCOMPARE(w.dump().size(), deepest + 3);
         w.tree->setIndentation(0); // every level in sight, for the mouse
 
-        MessageCatcher catcher;
+        MessageCatcher catcher(MessageCatcher::AllDialogs);
         w.add(w.task(QStringLiteral("level %1").arg(deepest)), "too deep", &catcher);
         QVERIFY(!w.task("too deep"));
         QCOMPARE(w.form->NextTaskKey(), 5002);
@@ -500,7 +500,7 @@ private slots:
         QVERIFY(documents.startsWith(m_folder.path()));
         QVERIFY(QDir().mkpath(documents));
         Window w;
-        MessageCatcher catcher;
+        MessageCatcher catcher(MessageCatcher::AllDialogs);
         catcher.inputs << QStringLiteral("Week");
         w.button("cmdEditItem")->click();
         QTreeWidgetItem *shop = w.add(w.form->Root(), "Shop", &catcher);
@@ -546,7 +546,7 @@ private slots:
                                  "\"K3\",\"Socks\",\"True\",\"K7\",#FALSE#\r\n"
                                  "\"K5\",\"Book\",\"False\",\"K0\",#FALSE#\r\n"));
         Window w;
-        MessageCatcher catcher;
+        MessageCatcher catcher(MessageCatcher::AllDialogs);
         catcher.files << file;
         w.button("cmdOpen")->click();
         QVERIFY(catcher.seen.isEmpty()); // nothing had changed: no question
@@ -587,7 +587,7 @@ private slots:
         Window w(file);
         w.tick(w.task("Cook"));
         const QStringList changed = w.dump();
-        MessageCatcher catcher;
+        MessageCatcher catcher(MessageCatcher::AllDialogs);
 
         catcher.answers << QMessageBox::Cancel;
         w.button("cmdOpen")->click();
@@ -624,7 +624,7 @@ private slots:
         QVERIFY(writeBytes(damaged, cut));
         Window w(file);
         w.tick(w.task("Cook"));
-        MessageCatcher catcher;
+        MessageCatcher catcher(MessageCatcher::AllDialogs);
         catcher.answers << QMessageBox::No;
         catcher.files << damaged;
         w.button("cmdOpen")->click();
@@ -659,7 +659,7 @@ private slots:
         const QString file = path("characters.tcl");
         QFile::remove(file);
         Window w;
-        MessageCatcher catcher;
+        MessageCatcher catcher(MessageCatcher::AllDialogs);
         w.add(w.form->Root(), text, &catcher);
         catcher.files << file;
         w.button("cmdSave")->click();
@@ -727,7 +727,7 @@ private slots:
         const QByteArray before = readBytes(file);
         const qint64 beforeSize = QFileInfo(file).size();
 
-        MessageCatcher catcher;
+        MessageCatcher catcher(MessageCatcher::AllDialogs);
         Window w(file);
         QCOMPARE(catcher.seen.size(), 1);
         QCOMPARE(catcher.seen[0].text, message);
@@ -750,7 +750,7 @@ private slots:
         const QString file = folder.filePath("kept.tcl");
         QVERIFY(writeBytes(file, kWeek));
         Window w(file);
-        MessageCatcher catcher;
+        MessageCatcher catcher(MessageCatcher::AllDialogs);
         for (int i = 0; i < 5; ++i)
             w.add(w.form->Root(), QStringLiteral("task number %1").arg(i), &catcher);
 
@@ -802,7 +802,7 @@ private slots:
         QVERIFY(writeBytes(file, kWeek));
         Window w(file);
         w.tick(w.task("Cook"));
-        MessageCatcher catcher;
+        MessageCatcher catcher(MessageCatcher::AllDialogs);
         catcher.answers << answer;
         QPointer<frmTasks> form = w.form.release();
         QCOMPARE(form->close(), closes);

@@ -153,7 +153,7 @@ private slots:
     void aSavedChecklistComesBackThroughTheLayout()
     {
         const QString file = m_folder.filePath("week.tcl");
-        MessageCatcher catcher;
+        MessageCatcher catcher(MessageCatcher::AllDialogs);
         auto *list = static_cast<frmTasks *>(m_main->OpenTool("misc-list"));
         QTreeWidgetItem *root = list->Root();
         add(list, root, "Shop", catcher);
@@ -228,7 +228,7 @@ private slots:
         m_main->MdiArea()->setActiveSubWindow(list->SubWindow());
         QTRY_VERIFY(list->Initialised());
         QCOMPARE(dump(list), QStringList{"K0:Once:False:notdone"});
-        MessageCatcher catcher;
+        MessageCatcher catcher(MessageCatcher::AllDialogs);
         add(list, list->Root(), "later", catcher);
         // Going to another window and back keeps what was done here.
         m_main->MdiArea()->activateNextSubWindow();
@@ -242,7 +242,7 @@ private slots:
         QVERIFY(writeBytes(m_layoutPath, "1\r\n33,0,0,6000,5000,\"" + gone.toLocal8Bit()
                                              + "\"\r\n2460\r\n"));
         m_main.reset();
-        MessageCatcher catcher;
+        MessageCatcher catcher(MessageCatcher::AllDialogs);
         start();
         QList<frmTasks *> lists = checklists(m_main.get());
         QCOMPARE(lists.size(), 1);
@@ -261,7 +261,7 @@ private slots:
     void closeAllAndReloadStopAtACancelledPrompt()
     {
         const QString file = m_folder.filePath("cancel.tcl");
-        MessageCatcher catcher;
+        MessageCatcher catcher(MessageCatcher::AllDialogs);
         m_main->OpenTool("text-upper");
         frmTasks *list = changedChecklist(file, catcher);
         m_main->OpenTool("sci-speed");
@@ -295,7 +295,7 @@ private slots:
     void closingTheProgramAsksFirst()
     {
         const QString file = m_folder.filePath("quit.tcl");
-        MessageCatcher catcher;
+        MessageCatcher catcher(MessageCatcher::AllDialogs);
         m_main->OpenTool("text-upper");
         changedChecklist(file, catcher);
         const QByteArray onDisk = readBytes(file);
@@ -315,7 +315,7 @@ private slots:
     void closingTheProgramCanSaveFirst()
     {
         const QString file = m_folder.filePath("save-on-quit.tcl");
-        MessageCatcher catcher;
+        MessageCatcher catcher(MessageCatcher::AllDialogs);
         changedChecklist(file, catcher);
         catcher.answers << QMessageBox::Yes;
         QVERIFY(m_main->close());

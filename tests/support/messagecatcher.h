@@ -1,8 +1,10 @@
 #pragma once
 // Test support: answers every message box that opens while it lives (OK, or
-// reject when there is no OK button) and notes what each one showed. Queued
-// answers take precedence: `answers` for message boxes, `inputs` for one-line
-// input boxes and `files` for file dialogs, each used once, in order.
+// reject when there is no OK button) and notes what each one showed. Made
+// with AllDialogs it also answers one-line input boxes and file dialogs
+// (cancelling them unless an answer is queued). Queued answers take
+// precedence: `answers` for message boxes, `inputs` for input boxes and
+// `files` for file dialogs, each used once, in order.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
@@ -41,14 +43,18 @@ public:
         bool saving = false;
     };
 
-    MessageCatcher()
+    enum Dialogs { MessageBoxes, AllDialogs };
+
+    explicit MessageCatcher(Dialogs dialogs = MessageBoxes)
     {
-        connect(&m_timer, &QTimer::timeout, this, [this] {
+        connect(&m_timer, &QTimer::timeout, this, [this, dialogs] {
             QWidget *modal = QApplication::activeModalWidget();
             if (!modal || !modal->isVisible() || modal == m_accepting)
                 return;
             if (auto *box = qobject_cast<QMessageBox *>(modal))
                 answerBox(box);
+            else if (dialogs == MessageBoxes)
+                return;
             else if (auto *input = qobject_cast<QInputDialog *>(modal))
                 answerInput(input);
             else if (auto *dialog = qobject_cast<QFileDialog *>(modal))
