@@ -363,7 +363,7 @@ ToolWindow *mdiMain::OpenTool(const QString &treeKey)
     if (!window)
         return nullptr;
     window->SetWindowType(tool->windowType);
-    QMdiSubWindow *frame = AddToolWindow(window, [type = tool->windowType](QMdiSubWindow *frame) {
+    QMdiSubWindow *frame = AddToolWindow(window, [window, type = tool->windowType](QMdiSubWindow *frame) {
         QStyleOptionTitleBar option;
         option.initFrom(frame);
         const int captionHeight =
@@ -371,6 +371,9 @@ ToolWindow *mdiMain::OpenTool(const QString &treeKey)
         if (const auto size = Catalogue::AppliedDefaultSize(type, captionHeight,
                                                             Twips::PerPixelY(frame)))
             frame->resize(Twips::ToPxX(size->width, frame), Twips::ToPxY(size->height, frame));
+        else if (const auto design = window->DesignSize())
+            frame->resize(Twips::ToPxX(design->width(), frame),
+                          Twips::ToPxY(design->height(), frame));
     });
     frame->show();
     m_mdiArea->setActiveSubWindow(frame);

@@ -39,6 +39,11 @@ QMdiSubWindow *ToolWindow::SubWindow() const
     return qobject_cast<QMdiSubWindow *>(parentWidget());
 }
 
+void ToolWindow::SetDesignSize(double twipsWidth, double twipsHeight)
+{
+    m_designSize = QSizeF(twipsWidth, twipsHeight);
+}
+
 double ToolWindow::InnerWidth() const { return Twips::FromPxX(width(), this); }
 double ToolWindow::InnerHeight() const { return Twips::FromPxY(height(), this); }
 

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QWidget>
 #include <memory>
+#include <optional>
 
 class kxWindow;
 class QMdiSubWindow;
@@ -47,6 +48,11 @@ public:
     // The frame the window sits in, or null while it is free-standing.
     QMdiSubWindow *SubWindow() const;
 
+    // The outer size, in twips, that a window of a type without a default
+    // size opens at when it is opened from the tree; unset for the others.
+    void SetDesignSize(double twipsWidth, double twipsHeight);
+    std::optional<QSizeF> DesignSize() const { return m_designSize; }
+
     // Size of the client area in twips (what the resize rules work with).
     double InnerWidth() const;
     double InnerHeight() const;
@@ -66,4 +72,5 @@ private:
     bool m_unloaded = false;
     std::shared_ptr<kxWindow> m_window;
     QString m_fileName;
+    std::optional<QSizeF> m_designSize;
 };

@@ -143,7 +143,9 @@ private slots:
         auto *list = qobject_cast<frmTasks *>(m_main->OpenTool("misc-list"));
         QVERIFY(list);
         QCOMPARE(list->GetWindowType(), 33);
-        QCOMPARE(list->size(), QSize(Twips::ToPxX(6168, list), Twips::ToPxY(5856, list)));
+        // The design size is the frame's outer size, as the default sizes are.
+        QCOMPARE(list->SubWindow()->size(),
+                 QSize(Twips::ToPxX(6168, list), Twips::ToPxY(5856, list)));
         QCOMPARE(list->SubWindow()->windowTitle(), QStringLiteral("Task Check List"));
         // Opening it activated it, which set up a new checklist.
         QVERIFY(list->Initialised());

@@ -147,6 +147,7 @@ frmTasks::frmTasks(QWidget *parent) : ToolWindow(parent)
     cmdOpen = button("cmdOpen", tr("Open..."), 2940);
 
     resize(sizeHint());
+    SetDesignSize(6168, 5856);
 
     m_setUpTimer.setSingleShot(true);
     connect(&m_setUpTimer, &QTimer::timeout, this, [this] {

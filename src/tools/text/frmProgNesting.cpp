@@ -68,6 +68,7 @@ frmProgNesting::frmProgNesting(QWidget *parent) : ToolWindow(parent)
     Twips::Place(cmdCopy, 60, 2700, 312, 312);
 
     resize(Twips::ToPxX(DesignWidth, this), Twips::ToPxY(DesignHeight, this));
+    SetDesignSize(DesignWidth, DesignHeight);
 
     connect(cmbNesting, &QComboBox::currentIndexChanged, this, &frmProgNesting::LoadNestingFile);
     connect(txtFrom, &QPlainTextEdit::textChanged, this, &frmProgNesting::IndentByNesting);
@@ -132,17 +133,6 @@ void frmProgNesting::IndentByNesting()
     ResultBox::Show(txtTo, basGlobal::FromCrLf(::IndentByNesting(input, m_records)));
 }
 
-void frmProgNesting::showEvent(QShowEvent *event)
-{
-    ToolWindow::showEvent(event);
-    // No default size for this tool: a window opened from the tree takes the
-    // design size as its outer size; one from the layout keeps the layout's.
-    if (!m_shown && !InLayout()) {
-        if (QMdiSubWindow *frame = SubWindow())
-            frame->resize(Twips::ToPxX(DesignWidth, frame), Twips::ToPxY(DesignHeight, frame));
-    }
-    m_shown = true;
-}
 
 void frmProgNesting::resizeEvent(QResizeEvent *event)
 {

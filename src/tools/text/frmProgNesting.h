@@ -33,14 +33,12 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
-    void showEvent(QShowEvent *event) override;
 
 private:
     void layoutControls();
 
     QList<NestingRecord> m_records;
     bool m_listFilled = false;
-    bool m_shown = false;
 
     QLabel *Label1 = nullptr;
     QComboBox *cmbNesting = nullptr;
