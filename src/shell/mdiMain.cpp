@@ -111,9 +111,12 @@ mdiMain::mdiMain(QWidget *parent) : QMainWindow(parent)
     m_mdiArea->setBackground(palette().brush(QPalette::Dark)); // application workspace
     m_mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    connect(m_mdiArea, &QMdiArea::subWindowActivated, this, [](QMdiSubWindow *frame) {
-        if (!frame)
+    connect(m_mdiArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow *frame) {
+        // Qt reports the active child again when the program itself gets the
+        // focus back from another application; that is no new activation.
+        if (!frame || frame == m_lastActivated)
             return;
+        m_lastActivated = frame;
         if (auto *tool = qobject_cast<ToolWindow *>(frame->widget()))
             tool->Activated();
     });

@@ -4,6 +4,7 @@
 #include "basWindowControl.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <functional>
 #include <memory>
 
@@ -89,6 +90,7 @@ private:
     QMenu *m_mnuWindowS = nullptr;
     QList<QAction *> m_windowListActions;
 
+    QPointer<QMdiSubWindow> m_lastActivated;
     bool m_dragging = false;
     float m_grabOffset = 0; // twips inside the splitter where the drag began
 };

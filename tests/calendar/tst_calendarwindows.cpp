@@ -79,6 +79,7 @@ private slots:
     void timeBetweenComputesAsUserTypes_data();
     void timeBetweenComputesAsUserTypes();
     void timeBetweenResize();
+    void tabbingIntoADateKeepsItUnselected();
 
     void everyCalendarToolOpensFromTheCatalogue_data();
     void everyCalendarToolOpensFromTheCatalogue();
@@ -358,6 +359,25 @@ void tst_CalendarWindows::timeBetweenResize()
     QTest::qWait(0);
     QCOMPARE(child(w, "txtDate1")->width(), wide);
     QCOMPARE(child(w, "txtDate2")->width(), wide);
+}
+
+void tst_CalendarWindows::tabbingIntoADateKeepsItUnselected()
+{
+    frmCalendar2 w;
+    w.SetWindowType(30);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QLineEdit *first = child(w, "txtDate1");
+    QLineEdit *second = child(w, "txtDate2");
+    second->setText(QStringLiteral("1/3/2004"));
+    first->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(first, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), second);
+    QVERIFY(!second->hasSelectedText());
+    // Typing corrects the date instead of replacing it.
+    QTest::keyClick(second, Qt::Key_Backspace);
+    QTest::keyClicks(second, QStringLiteral("5"));
+    QCOMPARE(second->text(), QStringLiteral("1/3/2005"));
 }
 
 void tst_CalendarWindows::everyCalendarToolOpensFromTheCatalogue_data()

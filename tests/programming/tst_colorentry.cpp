@@ -69,8 +69,9 @@ void tst_ColorEntry::decimal_data()
     QTest::newRow("far too large") << "1E300" << Reading::Dropped << 0;
     QTest::newRow("negative") << "-1" << Reading::Invalid << 0;
     QTest::newRow("far negative") << "-3000000000" << Reading::Invalid << 0;
-    QTest::newRow("small negative rounds to zero") << "-0.4" << Reading::Value << 0;
-    QTest::newRow("negative half rounds to zero") << "-0.5" << Reading::Value << 0;
+    QTest::newRow("small negative") << "-0.4" << Reading::Invalid << 0;
+    QTest::newRow("negative half") << "-0.5" << Reading::Invalid << 0;
+    QTest::newRow("negative zero") << "-0" << Reading::Value << 0;
     QTest::newRow("letters") << "abc" << Reading::Invalid << 0;
     QTest::newRow("hexadecimal") << "FF" << Reading::Invalid << 0;
     QTest::newRow("beyond doubles") << "1E400" << Reading::Invalid << 0;

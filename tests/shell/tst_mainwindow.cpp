@@ -36,7 +36,13 @@ class TestTool : public ToolWindow
 public:
     bool refuse = false;
     int queries = 0;
+    int activations = 0;
     TestTool() { setObjectName(QStringLiteral("TestTool")); }
+    void Activated() override
+    {
+        ++activations;
+        ToolWindow::Activated();
+    }
     void SetWindowType(int type) override
     {
         ToolWindow::SetWindowType(type);
@@ -320,6 +326,22 @@ private slots:
         action(m_main.get(), "mnuWindowTileV")->trigger();
         QCOMPARE(a->geometry(), QRect(0, 0, area.width() / 2, area.height()));
         QCOMPARE(b->geometry(), QRect(area.width() / 2, 0, area.width() / 2, area.height()));
+    }
+
+    void aWindowIsActivatedOncePerChangeOfTheActiveWindow()
+    {
+        auto *a = static_cast<TestTool *>(m_main->OpenTool("text-upper"));
+        auto *b = static_cast<TestTool *>(m_main->OpenTool("text-lower"));
+        QCOMPARE(a->activations, 1);
+        QCOMPARE(b->activations, 1);
+        // What Qt reports when the program gets the focus back from another
+        // application: the child that was active all along.
+        emit m_main->MdiArea()->subWindowActivated(b->SubWindow());
+        QCOMPARE(b->activations, 1);
+        m_main->MdiArea()->setActiveSubWindow(a->SubWindow());
+        m_main->MdiArea()->setActiveSubWindow(b->SubWindow());
+        QCOMPARE(a->activations, 2);
+        QCOMPARE(b->activations, 2);
     }
 
     void cascadeKeepsSizesAndPutsTheActiveWindowOnTop()

@@ -3,6 +3,7 @@
 #include "basglobal.h"
 #include "twips.h"
 
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -10,7 +11,23 @@ namespace CalendarParts {
 
 namespace {
 constexpr double Margin = 120;
-}
+
+// A line edit selects all of its text when tabbed into; a date field keeps
+// the caret at the end instead, so that typing corrects the date.
+class DateBox : public QLineEdit
+{
+public:
+    using QLineEdit::QLineEdit;
+
+protected:
+    void focusInEvent(QFocusEvent *event) override
+    {
+        QLineEdit::focusInEvent(event);
+        if (hasSelectedText())
+            end(false);
+    }
+};
+} // namespace
 
 QLabel *MakeLabel(QWidget *parent, const char *name, const QString &text, double top,
                   double width)
@@ -23,7 +40,7 @@ QLabel *MakeLabel(QWidget *parent, const char *name, const QString &text, double
 
 QLineEdit *MakeDateBox(QWidget *parent, const char *name, double top)
 {
-    auto *box = new QLineEdit(parent);
+    auto *box = new DateBox(parent);
     box->setObjectName(QLatin1String(name));
     Twips::Place(box, Margin, top, 4092, 312);
     return box;
@@ -31,7 +48,7 @@ QLineEdit *MakeDateBox(QWidget *parent, const char *name, double top)
 
 QLineEdit *MakeResultBox(QWidget *parent, double top)
 {
-    auto *box = new QLineEdit(parent);
+    auto *box = new DateBox(parent);
     box->setObjectName(QStringLiteral("txtResult"));
     Twips::Place(box, 420, top, 3792, 288);
     basGlobal::StyleResultBox(box);

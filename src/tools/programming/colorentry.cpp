@@ -31,7 +31,8 @@ Reading ReadHex(const QString &text)
 Reading ReadDecimal(const QString &text, const QLocale &locale)
 {
     const std::optional<double> number = NumberText::ReadNumber(text, locale);
-    if (!number)
+    // Any negative number is refused, also one that would round to 0.
+    if (!number || *number < 0)
         return {};
     // Halves to the even neighbour (12.5 is 12, 13.5 is 14).
     const double whole = std::floor(*number);
@@ -39,8 +40,6 @@ Reading ReadDecimal(const QString &text, const QLocale &locale)
     double rounded = whole;
     if (rest > 0.5 || (rest == 0.5 && std::fmod(whole, 2.0) != 0.0))
         rounded = whole + 1;
-    if (rounded < 0)
-        return {};
     if (rounded > double(std::numeric_limits<qint32>::max()))
         return {Reading::Dropped, 0};
     return {Reading::Value, qint32(rounded)};
