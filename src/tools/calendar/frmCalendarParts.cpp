@@ -48,7 +48,7 @@ QLineEdit *MakeDateBox(QWidget *parent, const char *name, double top)
 
 QLineEdit *MakeResultBox(QWidget *parent, double top)
 {
-    auto *box = new DateBox(parent);
+    auto *box = new QLineEdit(parent);
     box->setObjectName(QStringLiteral("txtResult"));
     Twips::Place(box, 420, top, 3792, 288);
     basGlobal::StyleResultBox(box);
