@@ -18,6 +18,10 @@ constexpr qint64 DefaultMaxBytes = 16 * 1024 * 1024;
 std::optional<QString> Read(const QString &path, qint64 maxBytes = DefaultMaxBytes,
                             QString *error = nullptr);
 
+// The text of a file's bytes: UTF-8 after a byte-order mark, Windows-1252
+// otherwise.
+QString Decode(const QByteArray &bytes);
+
 // False when the file could not be written; `error`, when given, then says why.
 bool Save(const QString &path, const QString &text, QString *error = nullptr);
 
