@@ -110,6 +110,14 @@ bool Save(const QString &path, const QString &text, QString *error)
         bytes = CharCodes::Encode(text);
     else
         bytes = QByteArray(kBom) + text.toUtf8();
+    // A save replaces the file with a new one, so a pipe or a device at the
+    // path (or at the end of a link) would be replaced too; only a regular
+    // file, or none, is saved over.
+    struct stat info;
+    if (::stat(QFile::encodeName(path).constData(), &info) == 0 && !S_ISREG(info.st_mode)) {
+        describe(error, notRegular(info));
+        return false;
+    }
     // Unbuffered, so that a short write (a full disk, a size limit) shows up
     // here; a buffered write can be cut short at commit without a report.
     QSaveFile file(path);

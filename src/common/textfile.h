@@ -23,6 +23,7 @@ std::optional<QString> Read(const QString &path, qint64 maxBytes = DefaultMaxByt
 QString Decode(const QByteArray &bytes);
 
 // False when the file could not be written; `error`, when given, then says why.
+// A folder, pipe, device or socket at the path is left alone and not written.
 bool Save(const QString &path, const QString &text, QString *error = nullptr);
 
 } // namespace TextFile

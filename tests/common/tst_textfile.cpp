@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -102,6 +103,60 @@ private slots:
         QCOMPARE(why, error);
         if (name == "small.txt" || name == "link-to-small")
             QCOMPARE(*text, QStringLiteral("1\r\n2\r\n"));
+    }
+
+    // Saving replaces the file with a new one: it must never replace a pipe
+    // or socket (or, through a link, a device) with a regular file.
+    void savesOnlyOverRegularFiles_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("no file yet") << "none" << true;
+        QTest::newRow("regular file") << "file" << true;
+        QTest::newRow("link to a regular file") << "link" << true;
+        QTest::newRow("folder") << "folder" << false;
+        QTest::newRow("named pipe") << "pipe" << false;
+        QTest::newRow("link to a named pipe") << "pipe link" << false;
+    }
+
+    void savesOnlyOverRegularFiles()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, saved);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("layout.kxl");
+        const QString target = dir.filePath("target");
+        if (kind == "file")
+            write(path, "old");
+        if (kind == "link") {
+            write(target, "old");
+            QVERIFY(QFile::link(target, path));
+        }
+        if (kind == "folder")
+            QVERIFY(QDir().mkdir(path));
+        if (kind == "pipe")
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        if (kind == "pipe link") {
+            QCOMPARE(::mkfifo(QFile::encodeName(target).constData(), 0600), 0);
+            QVERIFY(QFile::link(target, path));
+        }
+        struct stat before;
+        const bool existed = ::stat(QFile::encodeName(path).constData(), &before) == 0;
+
+        QString why;
+        QCOMPARE(TextFile::Save(path, QStringLiteral("new\r\n"), &why), saved);
+        if (saved) {
+            QVERIFY(why.isEmpty());
+            QCOMPARE(TextFile::Read(path), std::optional<QString>(QStringLiteral("new\r\n")));
+            QCOMPARE(QFileInfo(path).isSymLink(), kind == "link");
+            return;
+        }
+        QVERIFY(!why.isEmpty());
+        struct stat after;
+        QVERIFY(existed);
+        QCOMPARE(::stat(QFile::encodeName(path).constData(), &after), 0);
+        QCOMPARE(after.st_mode, before.st_mode);
+        QCOMPARE(after.st_ino, before.st_ino);
     }
 
     void devicesAreNoFiles()
