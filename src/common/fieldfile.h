@@ -29,23 +29,26 @@ class FieldReader
 public:
     explicit FieldReader(QString text);
 
-    bool AtEnd() const;
+    // True when only blanks and line ends are left.
+    bool AtEnd() const { return m_pos >= m_contentEnd; }
     // Drops what is left of the current line, including its line end.
     void NextLine();
     // A quoted field runs to the next double quote; an unquoted one to the next
     // comma or line end, trailing blanks dropped.
     std::optional<QString> ReadString();
-    // A decimal number (a fraction is rounded, halves to even) that must fit a
-    // signed integer of the given width in bits.
+    // A decimal number (an optional sign, digits with at most one point, an
+    // optional exponent) rounded to an integer, halves to even, that must fit
+    // a signed integer of the given width in bits (1 to 64).
     std::optional<qint64> ReadInteger(int bits = 32);
     std::optional<bool> ReadBoolean();
 
 private:
     void skipBlanks();
     bool fieldAvailable();
-    QString rawField();
+    QStringView rawField();
     void finishField();
-    QString m_text;
+    const QString m_text; // const: reading never detaches a text shared with the caller
     qsizetype m_pos = 0;
+    qsizetype m_contentEnd = 0; // just past the last character that is not a blank or line end
     bool m_afterComma = false;
 };

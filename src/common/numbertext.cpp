@@ -278,48 +278,49 @@ bool IsNumeric(const QString &text, const QLocale &locale)
 
 double LeadingNumber(const QString &text)
 {
-    // The characters that count, with the skipped ones left out.
-    QString s;
-    s.reserve(text.size());
-    for (QChar c : text)
-        if (c != u' ' && c != u'\t' && c != u'\n')
-            s += c;
+    // Looks at the characters that count, skipping the others as it goes, and
+    // stops at the first one that does not fit: only the number is scanned.
+    qsizetype at = 0;
+    const auto peek = [&]() -> QChar {
+        while (at < text.size() && (text.at(at) == u' ' || text.at(at) == u'\t' || text.at(at) == u'\n'))
+            ++at;
+        return at < text.size() ? text.at(at) : QChar();
+    };
 
     DecimalParts parts;
-    qsizetype pos = 0;
-    if (pos < s.size() && (s.at(pos) == u'-' || s.at(pos) == u'+')) {
-        parts.negative = s.at(pos) == u'-';
-        ++pos;
+    if (const QChar c = peek(); c == u'-' || c == u'+') {
+        parts.negative = c == u'-';
+        ++at;
     }
     qsizetype mantissaDigits = 0;
-    while (pos < s.size() && isDigit(s.at(pos))) {
-        parts.digits += static_cast<char>(s.at(pos).unicode());
-        ++pos;
+    for (QChar c = peek(); isDigit(c); c = peek()) {
+        parts.digits += static_cast<char>(c.unicode());
+        ++at;
         ++mantissaDigits;
     }
     parts.pointAt = static_cast<std::int64_t>(parts.digits.size());
-    if (pos < s.size() && s.at(pos) == u'.') {
-        ++pos;
-        while (pos < s.size() && isDigit(s.at(pos))) {
-            parts.digits += static_cast<char>(s.at(pos).unicode());
-            ++pos;
+    if (peek() == u'.') {
+        ++at;
+        for (QChar c = peek(); isDigit(c); c = peek()) {
+            parts.digits += static_cast<char>(c.unicode());
+            ++at;
             ++mantissaDigits;
         }
     }
     if (mantissaDigits == 0)
         return 0.0;
 
-    if (pos < s.size() && (s.at(pos) == u'E' || s.at(pos) == u'e')) {
-        qsizetype at = pos + 1;
+    if (const QChar e = peek(); e == u'E' || e == u'e') {
+        ++at;
         bool negativeExponent = false;
-        if (at < s.size() && (s.at(at) == u'-' || s.at(at) == u'+')) {
-            negativeExponent = s.at(at) == u'-';
+        if (const QChar c = peek(); c == u'-' || c == u'+') {
+            negativeExponent = c == u'-';
             ++at;
         }
         std::int64_t exponent = 0;
         qsizetype exponentDigits = 0;
-        while (at < s.size() && isDigit(s.at(at))) {
-            addExponentDigit(exponent, s.at(at).unicode() - u'0');
+        for (QChar c = peek(); isDigit(c); c = peek()) {
+            addExponentDigit(exponent, c.unicode() - u'0');
             ++at;
             ++exponentDigits;
         }

@@ -23,26 +23,52 @@ static void describe(QString *error, const QString &text)
 
 static QString systemError(int code) { return QString::fromLocal8Bit(std::strerror(code)); }
 
+static QString notRegular(const struct stat &info)
+{
+    return S_ISDIR(info.st_mode) ? systemError(EISDIR) : QStringLiteral("Not a regular file");
+}
+
+QString Decode(const QByteArray &bytes)
+{
+    if (bytes.startsWith(kBom))
+        return QString::fromUtf8(bytes.constData() + 3, bytes.size() - 3);
+    return CharCodes::Decode(bytes);
+}
+
 std::optional<QString> Read(const QString &path, qint64 maxBytes, QString *error)
 {
-    // Opened without blocking, then checked on the open file itself, so a
-    // named pipe or a device never stalls the program and a file swapped in
-    // between the check and the read is caught.
     const QByteArray native = QFile::encodeName(path);
-    const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    // Looked at before it is opened: opening a device or a named pipe can
+    // itself do something (wake a writer waiting on the pipe, take a
+    // terminal), so only what looks like a regular file is opened at all.
+    struct stat info;
+    if (::stat(native.constData(), &info) != 0) {
+        describe(error, systemError(errno));
+        return std::nullopt;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        describe(error, notRegular(info));
+        return std::nullopt;
+    }
+    if (info.st_size > maxBytes) {
+        describe(error, systemError(EFBIG));
+        return std::nullopt;
+    }
+    // Opened without blocking and checked again on the open file itself, so
+    // that a pipe or device swapped in after the look above never stalls the
+    // program.
+    const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
         describe(error, systemError(errno));
         return std::nullopt;
     }
-    struct stat info;
     if (::fstat(fd, &info) != 0) {
         describe(error, systemError(errno));
         ::close(fd);
         return std::nullopt;
     }
     if (!S_ISREG(info.st_mode)) {
-        describe(error, S_ISDIR(info.st_mode) ? systemError(EISDIR)
-                                              : QStringLiteral("Not a regular file"));
+        describe(error, notRegular(info));
         ::close(fd);
         return std::nullopt;
     }
@@ -74,9 +100,7 @@ std::optional<QString> Read(const QString &path, qint64 maxBytes, QString *error
         bytes.append(buffer, n);
     }
     ::close(fd);
-    if (bytes.startsWith(kBom))
-        return QString::fromUtf8(bytes.constData() + 3, bytes.size() - 3);
-    return CharCodes::Decode(bytes);
+    return Decode(bytes);
 }
 
 bool Save(const QString &path, const QString &text, QString *error)
@@ -86,6 +110,14 @@ bool Save(const QString &path, const QString &text, QString *error)
         bytes = CharCodes::Encode(text);
     else
         bytes = QByteArray(kBom) + text.toUtf8();
+    // A save replaces the file with a new one, so a pipe or a device at the
+    // path (or at the end of a link) would be replaced too; only a regular
+    // file, or none, is saved over.
+    struct stat info;
+    if (::stat(QFile::encodeName(path).constData(), &info) == 0 && !S_ISREG(info.st_mode)) {
+        describe(error, notRegular(info));
+        return false;
+    }
     // Unbuffered, so that a short write (a full disk, a size limit) shows up
     // here; a buffered write can be cut short at commit without a report.
     QSaveFile file(path);

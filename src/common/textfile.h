@@ -18,7 +18,12 @@ constexpr qint64 DefaultMaxBytes = 16 * 1024 * 1024;
 std::optional<QString> Read(const QString &path, qint64 maxBytes = DefaultMaxBytes,
                             QString *error = nullptr);
 
+// The text of a file's bytes: UTF-8 after a byte-order mark, Windows-1252
+// otherwise.
+QString Decode(const QByteArray &bytes);
+
 // False when the file could not be written; `error`, when given, then says why.
+// A folder, pipe, device or socket at the path is left alone and not written.
 bool Save(const QString &path, const QString &text, QString *error = nullptr);
 
 } // namespace TextFile

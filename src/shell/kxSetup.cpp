@@ -7,7 +7,6 @@
 #include "twips.h"
 #include "username.h"
 
-#include <QFileInfo>
 #include <QMdiSubWindow>
 #include <cmath>
 
@@ -17,9 +16,9 @@ kxSetup::kxSetup(const Reopen &reopen)
     if (!user)
         return;
     m_path = LayoutFile::PathFor(ProgramFolder::Path(), *user);
-    if (!QFileInfo::exists(m_path))
-        return;
-    const auto text = TextFile::Read(m_path);
+    // A missing file, and anything that is not a regular file of a sane size,
+    // leaves the layout empty.
+    const auto text = TextFile::Read(m_path, LayoutFile::MaxBytes);
     if (!text)
         return;
     const auto content = LayoutFile::Parse(*text);

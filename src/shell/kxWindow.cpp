@@ -8,15 +8,16 @@ void kxWindow::Save(FieldWriter &out) const
         .String(FileName).EndLine();
 }
 
-void kxWindow::Load(FieldReader &in)
+bool kxWindow::Load(FieldReader &in)
 {
     qint32 *const numbers[] = {&WinType, &Left, &Top, &Width, &Height};
     for (qint32 *field : numbers) {
         const auto value = in.ReadInteger(32);
         if (!value)
-            return;
+            return field != &WinType;
         *field = qint32(*value);
     }
     if (const auto name = in.ReadString())
         FileName = *name;
+    return true;
 }

@@ -19,6 +19,7 @@ public:
     // One line: WinType,Left,Top,Width,Height,"FileName".
     void Save(FieldWriter &out) const;
     // Reads the six fields in order; at the first field that cannot be read,
-    // that field and the ones after it keep their values.
-    void Load(FieldReader &in);
+    // that field and the ones after it keep their values. False when not even
+    // the window type could be read.
+    bool Load(FieldReader &in);
 };

@@ -25,9 +25,10 @@ std::optional<Content> Parse(const QString &text)
         if (in.AtEnd())
             break;
         auto record = std::make_shared<kxWindow>();
-        record->Load(in);
+        const bool isRecord = record->Load(in);
         in.NextLine();
-        content.records.append(record);
+        if (isRecord)
+            content.records.append(record);
     }
     if (const auto width = in.ReadInteger(16))
         content.sidebarWidth = qint16(*width);

@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <limits>
+
 class FieldFileTest : public QObject
 {
     Q_OBJECT
@@ -64,6 +66,50 @@ private slots:
         QTest::newRow("letters") << "abc" << 32 << false << qint64(0);
         QTest::newRow("empty field") << "," << 32 << false << qint64(0);
         QTest::newRow("number with trailing text") << "12ab" << 32 << false << qint64(0);
+        QTest::newRow("16-bit bottom") << "-32768" << 16 << true << qint64(-32768);
+        QTest::newRow("16-bit underflow") << "-32769" << 16 << false << qint64(0);
+        QTest::newRow("64-bit top") << "9223372036854775807" << 64 << true
+                                    << std::numeric_limits<qint64>::max();
+        QTest::newRow("64-bit bottom") << "-9223372036854775808" << 64 << true
+                                       << std::numeric_limits<qint64>::min();
+        QTest::newRow("64-bit overflow") << "9223372036854775808" << 64 << false << qint64(0);
+        QTest::newRow("64-bit overflow by rounding") << "9223372036854775807.5" << 64 << false
+                                                     << qint64(0);
+        QTest::newRow("exact beyond double precision") << "9007199254740993" << 64 << true
+                                                       << qint64(9007199254740993);
+        QTest::newRow("twenty digits") << "10000000000000000000" << 64 << false << qint64(0);
+        QTest::newRow("odd half rounds up") << "3.5" << 32 << true << qint64(4);
+        QTest::newRow("negative half to even") << "-2.5" << 32 << true << qint64(-2);
+        QTest::newRow("just above half") << "2.5000000000000000001" << 32 << true << qint64(3);
+        QTest::newRow("half of one") << "0.5" << 32 << true << qint64(0);
+        QTest::newRow("leading point") << ".6" << 32 << true << qint64(1);
+        QTest::newRow("trailing point") << "7." << 32 << true << qint64(7);
+        QTest::newRow("plus sign") << "+7" << 32 << true << qint64(7);
+        QTest::newRow("negative zero") << "-0" << 32 << true << qint64(0);
+        QTest::newRow("exponent") << "1.5E3" << 32 << true << qint64(1500);
+        QTest::newRow("exponent makes a half") << "25e-1" << 32 << true << qint64(2);
+        QTest::newRow("tiny") << "1e-99999999999999999999" << 32 << true << qint64(0);
+        QTest::newRow("huge exponent") << "1e99999999999999999999" << 64 << false << qint64(0);
+        QTest::newRow("zero with huge exponent") << "0e99999999999999999999" << 16 << true << qint64(0);
+        QTest::newRow("blanks around") << "  42 \t" << 32 << true << qint64(42);
+        QTest::newRow("blank inside") << "4 2" << 32 << false << qint64(0);
+        QTest::newRow("sign alone") << "-" << 32 << false << qint64(0);
+        QTest::newRow("point alone") << "." << 32 << false << qint64(0);
+        QTest::newRow("exponent without digits") << "1e+" << 32 << false << qint64(0);
+        QTest::newRow("double sign") << "--1" << 32 << false << qint64(0);
+        QTest::newRow("non-ASCII digit") << QString::fromUtf8("\u0661") << 32 << false << qint64(0);
+        // Long runs are read in one pass, however they end.
+        const qsizetype run = 10'000'000;
+        QTest::newRow("long run of digits then a letter") << QString(run, u'9') + u'x' << 32 << false
+                                                          << qint64(0);
+        QTest::newRow("long run of zeros then a digit") << QString(run, u'0') + u'7' << 32 << true
+                                                        << qint64(7);
+        QTest::newRow("long fraction below half") << "2.4" + QString(run, u'9') << 32 << true
+                                                  << qint64(2);
+        QTest::newRow("long fraction above half") << "2.5" + QString(run, u'0') + u'1' << 32
+                                                  << true << qint64(3);
+        QTest::newRow("long run of exponent digits") << "1e-" + QString(run, u'9') << 32 << true
+                                                     << qint64(0);
     }
 
     void readsIntegersWithinTheirWidth()

@@ -115,6 +115,13 @@ void tst_NumberText::readNumber_data()
     bad("nan word", "en", "nan");
     bad("line break after", "en", "1\r\n");
 
+    const qsizetype run = 10'000'000;
+    bad("long run of digits", "en", QString(run, u'7'));
+    bad("long run of digits then a letter", "en", QString(run, u'7') + u'x');
+    good("long run of zeros after the point", "en", "1." + QString(run, u'0'), 1);
+    good("long run of zeros before a digit", "en", "0." + QString(run, u'0') + u'1', 0);
+    good("long run of groups", "en", "1" + QStringLiteral(",000").repeated(run / 4) + "E-" + QString::number(run / 4 * 3), 1);
+
     good("de: comma decimal", "de", "1,5", 1.5);
     good("de: dot groups", "de", "1.000,25", 1000.25);
     good("de: exponent", "de", "-1,5E3", -1500);
@@ -169,6 +176,8 @@ void tst_NumberText::leadingNumber_data()
     QTest::newRow("underflow") << "en" << "1E-400" << 0.0;
     QTest::newRow("overflow") << "en" << "1E400" << Inf;
     QTest::newRow("negative overflow") << "en" << "-1E400" << -Inf;
+    QTest::newRow("long run of digits") << "en" << QString(10'000'000, u'7') << Inf;
+    QTest::newRow("digits across long blanks") << "en" << "1" + QString(10'000'000, u' ') + "2x" << 12.0;
     QTest::newRow("de: point still decimal") << "de" << "1.5" << 1.5;
     QTest::newRow("de: comma still stops") << "de" << "1,5" << 1.0;
 }

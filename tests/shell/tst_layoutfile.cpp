@@ -1,7 +1,14 @@
+#include "kxSetup.h"
 #include "layoutfile.h"
+#include "programfolder.h"
 #include "username.h"
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 using Records = QList<std::shared_ptr<kxWindow>>;
 
@@ -74,6 +81,20 @@ private slots:
         QTest::newRow("unknown window type is kept as a record")
             << "1\r\n99,0,0,100,100,\"\"\r\n2460\r\n" << true
             << QStringList{"99 0 0 100 100 []"} << 2460;
+        QTest::newRow("line without a window type is no record")
+            << "4\r\n\r\n  \r\nx,1,2,3,4,\"\"\r\n18,0,0,1,1,\"\"\r\n3000\r\n" << true
+            << QStringList{"18 0 0 1 1 []"} << 3000;
+        QTest::newRow("empty lines under a count, sidebar after them")
+            << "2000\r\n" + QString("\r\n").repeated(2000) + "2460\r\n" << true << QStringList{}
+            << 2460;
+        QTest::newRow("blank lines under the largest count, sidebar after them")
+            << "32767\r\n" + QString("  \r\n").repeated(32767) + "2460\r\n" << true
+            << QStringList{} << 2460;
+        QTest::newRow("long run of digits in a field")
+            << "1\r\n5," + QString(10'000'000, u'9') + "x,1,1,1,\"\"\r\n2460\r\n" << true
+            << QStringList{"5 0 0 0 0 []"} << 2460;
+        QTest::newRow("long run of digits on line 1")
+            << QString(10'000'000, u'9') + "x\r\n" << false << QStringList{} << 0;
         QTest::newRow("first line not a number") << "two\r\n" << false << QStringList{} << 0;
         QTest::newRow("count beyond 16 bits") << "70000\r\n" << false << QStringList{} << 0;
         QTest::newRow("empty file") << "" << false << QStringList{} << 0;
@@ -96,6 +117,59 @@ private slots:
             got << describe(*r);
         QCOMPARE(got, records);
         QCOMPARE(int(content->sidebarWidth), sidebar);
+    }
+
+    // Whatever stands at the layout's path, start-up goes on; only a regular
+    // file of a sane size is read, and nothing blocks.
+    void layoutReadsOnlyARegularFileOfSaneSize_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("windows");
+        QTest::addColumn<int>("sidebar");
+        QTest::newRow("regular file") << "file" << 1 << 3000;
+        QTest::newRow("link to a regular file") << "link" << 1 << 3000;
+        QTest::newRow("no file") << "none" << 0 << 0;
+        QTest::newRow("folder") << "folder" << 0 << 0;
+        QTest::newRow("named pipe") << "pipe" << 0 << 0;
+        QTest::newRow("link to an endless device") << "zero" << 0 << 0;
+        QTest::newRow("100 MB file") << "huge" << 0 << 0;
+    }
+
+    void layoutReadsOnlyARegularFileOfSaneSize()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, windows);
+        QFETCH(int, sidebar);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString path = LayoutFile::PathFor(folder.path(), *UserName::Current());
+        const QByteArray layout("1\r\n18,0,0,5664,1848,\"\"\r\n3000\r\n");
+        const QByteArray native = QFile::encodeName(path);
+        QFile file(kind == "link" ? folder.filePath("real.kxl") : path);
+        if (kind == "file" || kind == "link" || kind == "huge") {
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(layout);
+            if (kind == "huge") // sparse: no disk space taken
+                QVERIFY(file.resize(100 * 1024 * 1024));
+            file.close();
+        }
+        if (kind == "link")
+            QVERIFY(QFile::link(file.fileName(), path));
+        if (kind == "folder")
+            QVERIFY(QDir().mkdir(path));
+        if (kind == "pipe")
+            QCOMPARE(::mkfifo(native.constData(), 0600), 0);
+        if (kind == "zero")
+            QVERIFY(QFile::link("/dev/zero", path));
+
+        ProgramFolder::SetPath(folder.path());
+        int reopened = 0;
+        const kxSetup setup([&](const std::shared_ptr<kxWindow> &) { ++reopened; });
+        ProgramFolder::SetPath(QString());
+        QCOMPARE(reopened, windows);
+        QCOMPARE(setup.Windows().size(), windows);
+        QCOMPARE(int(setup.SidebarWidth()), sidebar);
+        QCOMPARE(setup.Path(), path);
     }
 
     void userNameMustBeAPlainFileName_data()

@@ -553,6 +553,11 @@ private slots:
             << QByteArray("2\r\n99,0,0,100,100,\"\"\r\n-1,0,0,1,1,\"\"\r\n2460\r\n") << QList<int>{} << 2460;
         QTest::newRow("damaged first line") << QByteArray("x\r\n18,0,0,1,1,\"\"\r\n3000\r\n")
                                             << QList<int>{} << 2460;
+        QTest::newRow("lines without a window type open nothing")
+            << QByteArray("3\r\n\r\nx,1,1,1,1,\"\"\r\n18,0,0,5664,1848,\"\"\r\n3000\r\n")
+            << QList<int>{18} << 3000;
+        QTest::newRow("empty lines under a count open nothing")
+            << "2000\r\n" + QByteArray("\r\n").repeated(2000) + "3000\r\n" << QList<int>{} << 3000;
         QTest::newRow("record cut short opens at type 0")
             << QByteArray("1\r\n0,15") << QList<int>{0} << 2460;
     }

@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# Fuzzes every file reader: builds the targets of fuzz/ with clang, libFuzzer
+# and the address and undefined-behaviour sanitizers in build-fuzz/, then runs
+# each for SECONDS (default 60), one after the other, at the lowest priority.
+# Each target's corpus grows in build-fuzz/corpus/<target>/ (the seeds of
+# fuzz/corpus/<target>/ are read too); an input that crashes or trips a
+# sanitizer is saved in build-fuzz/findings/<target>/ and the script fails.
+# Usage: scripts/fuzz.sh [SECONDS] [TARGET...]   (default: every target)
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+seconds="${1:-60}"
+shift || true
+
+# shellcheck source=deps.sh
+source "$root/scripts/deps.sh"
+KESTRIX_PACKAGES+=(clang libclang-rt-dev)
+kestrix_install_deps
+
+build="$root/build-fuzz"
+launcher=()
+if command -v ccache >/dev/null; then
+  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+fi
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_CXX_COMPILER=clang++ -DKESTRIX_FUZZ=ON \
+  -DKESTRIX_BUILD_TESTS=OFF -DKESTRIX_BUILD_BENCH=OFF "${launcher[@]}" >/dev/null
+nice -n 19 cmake --build "$build" --target fuzz
+
+if [ $# -gt 0 ]; then
+  targets=("$@")
+else
+  targets=()
+  for exe in "$build"/fuzz/fuzz_*; do
+    if [ -f "$exe" ] && [ -x "$exe" ]; then
+      targets+=("${exe##*/fuzz_}")
+    fi
+  done
+fi
+
+export ASAN_OPTIONS="${ASAN_OPTIONS:-abort_on_error=1:detect_leaks=1}"
+export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
+failed=()
+for name in "${targets[@]}"; do
+  corpus="$build/corpus/$name"
+  findings="$build/findings/$name"
+  mkdir -p "$corpus" "$findings" "$build/logs"
+  options=(-max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048
+           -print_final_stats=1 -artifact_prefix="$findings/")
+  if [ -f "$root/fuzz/$name.dict" ]; then
+    options+=(-dict="$root/fuzz/$name.dict")
+  fi
+  echo "== $name: $seconds s"
+  if nice -n 19 "$build/fuzz/fuzz_$name" "${options[@]}" "$corpus" "$root/fuzz/corpus/$name" \
+       > "$build/logs/$name.log" 2>&1; then
+    grep -E '^#[0-9]+.*(DONE|pulse)' "$build/logs/$name.log" | tail -n 1 || true
+    grep -E '^stat::number_of_executed_units' "$build/logs/$name.log" || true
+  else
+    failed+=("$name")
+    tail -n 40 "$build/logs/$name.log"
+  fi
+done
+
+if [ ${#failed[@]} -gt 0 ]; then
+  echo "Findings in: ${failed[*]} (inputs in $build/findings/, logs in $build/logs/)"
+  exit 1
+fi
+echo "No findings."

@@ -1,0 +1,171 @@
+#include "textfile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+// Only regular files of at most the cap are read, and nothing waits: a
+// folder, a pipe, a device or a socket counts as no file.
+class TextFileTest : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    int m_socket = -1;
+
+    QString path(const QString &name) const { return m_dir.filePath(name); }
+
+    static void write(const QString &path, const QByteArray &bytes)
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QCOMPARE(f.write(bytes), bytes.size());
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        write(path("small.txt"), "1\r\n2\r\n");
+        write(path("at-cap.txt"), QByteArray(100, 'a'));
+        write(path("over-cap.txt"), QByteArray(101, 'a'));
+        QVERIFY(QFile::link(path("small.txt"), path("link-to-small")));
+        QVERIFY(QDir(m_dir.path()).mkdir("folder"));
+        QCOMPARE(::mkfifo(QFile::encodeName(path("pipe")).constData(), 0600), 0);
+        QVERIFY(QFile::link("/dev/zero", path("link-to-zero")));
+        QVERIFY(QFile::link(path("nowhere"), path("dangling")));
+
+        // A 100 MB file costs no disk space when it is sparse.
+        QFile big(path("huge.txt"));
+        QVERIFY(big.open(QIODevice::WriteOnly));
+        big.write("1\r\n0,0,0,100,100,\"\"\r\n");
+        QVERIFY(big.resize(100 * 1024 * 1024));
+        big.close();
+
+        m_socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        QVERIFY(m_socket >= 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const QByteArray socketPath = QFile::encodeName(path("socket"));
+        QVERIFY(socketPath.size() < qsizetype(sizeof address.sun_path));
+        qstrcpy(address.sun_path, socketPath.constData());
+        QCOMPARE(::bind(m_socket, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
+        QCOMPARE(::listen(m_socket, 1), 0);
+    }
+
+    void cleanupTestCase()
+    {
+        if (m_socket >= 0)
+            ::close(m_socket);
+    }
+
+    void readsOnlyRegularFilesUpToTheCap_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<qint64>("cap");
+        QTest::addColumn<bool>("read");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("regular file") << "small.txt" << qint64(100) << true << "";
+        QTest::newRow("link to a regular file") << "link-to-small" << qint64(100) << true << "";
+        QTest::newRow("exactly the cap") << "at-cap.txt" << qint64(100) << true << "";
+        QTest::newRow("one byte over the cap") << "over-cap.txt" << qint64(100) << false
+                                               << "File too large";
+        QTest::newRow("100 MB") << "huge.txt" << TextFile::DefaultMaxBytes << false
+                                << "File too large";
+        QTest::newRow("missing") << "missing.txt" << qint64(100) << false
+                                 << "No such file or directory";
+        QTest::newRow("dangling link") << "dangling" << qint64(100) << false
+                                       << "No such file or directory";
+        QTest::newRow("folder") << "folder" << qint64(100) << false << "Is a directory";
+        QTest::newRow("named pipe without writer") << "pipe" << qint64(100) << false
+                                                   << "Not a regular file";
+        QTest::newRow("link to an endless device") << "link-to-zero" << qint64(100) << false
+                                                   << "Not a regular file";
+        QTest::newRow("socket") << "socket" << qint64(100) << false << "Not a regular file";
+    }
+
+    void readsOnlyRegularFilesUpToTheCap()
+    {
+        QFETCH(QString, name);
+        QFETCH(qint64, cap);
+        QFETCH(bool, read);
+        QFETCH(QString, error);
+        QString why;
+        const auto text = TextFile::Read(path(name), cap, &why);
+        QCOMPARE(text.has_value(), read);
+        QCOMPARE(why, error);
+        if (name == "small.txt" || name == "link-to-small")
+            QCOMPARE(*text, QStringLiteral("1\r\n2\r\n"));
+    }
+
+    // Saving replaces the file with a new one: it must never replace a pipe
+    // or socket (or, through a link, a device) with a regular file.
+    void savesOnlyOverRegularFiles_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("no file yet") << "none" << true;
+        QTest::newRow("regular file") << "file" << true;
+        QTest::newRow("link to a regular file") << "link" << true;
+        QTest::newRow("folder") << "folder" << false;
+        QTest::newRow("named pipe") << "pipe" << false;
+        QTest::newRow("link to a named pipe") << "pipe link" << false;
+    }
+
+    void savesOnlyOverRegularFiles()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, saved);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("layout.kxl");
+        const QString target = dir.filePath("target");
+        if (kind == "file")
+            write(path, "old");
+        if (kind == "link") {
+            write(target, "old");
+            QVERIFY(QFile::link(target, path));
+        }
+        if (kind == "folder")
+            QVERIFY(QDir().mkdir(path));
+        if (kind == "pipe")
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        if (kind == "pipe link") {
+            QCOMPARE(::mkfifo(QFile::encodeName(target).constData(), 0600), 0);
+            QVERIFY(QFile::link(target, path));
+        }
+        struct stat before;
+        const bool existed = ::stat(QFile::encodeName(path).constData(), &before) == 0;
+
+        QString why;
+        QCOMPARE(TextFile::Save(path, QStringLiteral("new\r\n"), &why), saved);
+        if (saved) {
+            QVERIFY(why.isEmpty());
+            QCOMPARE(TextFile::Read(path), std::optional<QString>(QStringLiteral("new\r\n")));
+            QCOMPARE(QFileInfo(path).isSymLink(), kind == "link");
+            return;
+        }
+        QVERIFY(!why.isEmpty());
+        struct stat after;
+        QVERIFY(existed);
+        QCOMPARE(::stat(QFile::encodeName(path).constData(), &after), 0);
+        QCOMPARE(after.st_mode, before.st_mode);
+        QCOMPARE(after.st_ino, before.st_ino);
+    }
+
+    void devicesAreNoFiles()
+    {
+        QVERIFY(!TextFile::Read("/dev/null"));
+        QVERIFY(!TextFile::Read("/dev/zero"));
+        QVERIFY(!TextFile::Read("/dev/tty"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TextFileTest)
+#include "tst_textfile.moc"
