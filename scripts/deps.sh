@@ -5,6 +5,7 @@ KESTRIX_PACKAGES=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 libgl-dev
   libbenchmark-dev
   fonts-dejavu-core
+  desktop-file-utils appstream   # the tests validate the installed menu entry and metadata
 )
 
 kestrix_install_deps() {
