@@ -498,7 +498,11 @@ void mdiMain::SaveLayout()
     m_setup->Clear();
     for (ToolWindow *w : m_openWindows.Windows())
         m_setup->AddWindow(w, false);
-    m_setup->Save();
+    QString error;
+    if (!m_setup->Save(&error) && !error.isEmpty())
+        basGlobal::ShowMessage(this,
+                               QStringLiteral("The layout was not saved.\n\n%1").arg(error),
+                               QMessageBox::Warning, QMessageBox::Ok);
 }
 
 void mdiMain::ReloadLayout()
