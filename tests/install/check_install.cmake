@@ -27,6 +27,12 @@ if(NOT _resolved STREQUAL _program_real)
   fail("${_link} leads to ${_resolved}, not to the program")
 endif()
 
+# The installed program runs through its link (without a display here).
+execute_process(COMMAND "${_link}" --version RESULT_VARIABLE _rc OUTPUT_VARIABLE _out ERROR_VARIABLE _err)
+if(NOT _rc EQUAL 0 OR NOT _out STREQUAL "Kestrix ${VERSION}\n")
+  fail("${_link} --version gave ${_rc}: ${_out}${_err}")
+endif()
+
 set(_entry "${PREFIX}/share/applications/${APP_ID}.desktop")
 if(EXISTS "${_entry}")
   file(STRINGS "${_entry}" _lines)
