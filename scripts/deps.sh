@@ -6,6 +6,7 @@ KESTRIX_PACKAGES=(
   libbenchmark-dev
   fonts-dejavu-core
   desktop-file-utils appstream   # the tests validate the installed menu entry and metadata
+  dpkg-dev file                  # cpack finds the Debian package's dependencies with them
 )
 
 kestrix_install_deps() {
