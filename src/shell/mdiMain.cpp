@@ -84,7 +84,8 @@ mdiMain::mdiMain(QWidget *parent) : QMainWindow(parent)
     m_lblHSlide->setObjectName(QStringLiteral("lblHSlide"));
     m_lblHSlide->setAutoFillBackground(true);
     Twips::Place(m_lblHSlide, 2400, 0, 72, 5688);
-    m_lblHSlide->setCursor(QCursor(Icons::Pixmap(QStringLiteral("splitter"), 32)));
+    // Drawn at the screen's pixel ratio, so the cursor stays sharp at high DPI.
+    m_lblHSlide->setCursor(QCursor(Icons::Pixmap(QStringLiteral("splitter"), 32, devicePixelRatioF())));
     SetSplitterColour(palette().color(QPalette::Button));
     m_lblHSlide->installEventFilter(this);
 
