@@ -124,6 +124,9 @@ int Main(int argc, char *argv[])
         return line.exitCode;
     }
 
+    // The web engine, loaded later with the first suggestion window, shares
+    // its graphics contexts with the program's, which must be said up front.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kestrix"));
     QApplication::setApplicationVersion(version());

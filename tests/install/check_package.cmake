@@ -23,7 +23,8 @@ foreach(library IN LISTS NEEDED)
     list(APPEND _failures "Depends lacks ${library}: ${_depends}")
   endif()
 endforeach()
-foreach(entry IN ITEMS "./usr/lib/kestrix/kestrix" "./usr/bin/kestrix -> ../lib/kestrix/kestrix"
+foreach(entry IN ITEMS "./usr/lib/kestrix/kestrix" "./usr/lib/kestrix/kestrix_web.so"
+                       "./usr/lib/kestrix/suggest.htm" "./usr/bin/kestrix -> ../lib/kestrix/kestrix"
                        "./usr/share/applications/${APP_ID}.desktop")
   string(FIND "${_contents}" " ${entry}\n" _at)
   if(_at EQUAL -1)

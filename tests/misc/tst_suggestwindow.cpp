@@ -1,0 +1,234 @@
+// The suggestion window with the real web module and engine: the local page,
+// "Go" without a network, the margins, a missing page and a missing module.
+#include "frmSuggest.h"
+#include "messagecatcher.h"
+#include "programfolder.h"
+#include "twips.h"
+#include "webpart.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <vector>
+
+namespace {
+
+const QString kConnectError = QStringLiteral(
+    "An error occurred while connecting to the site.  Please be sure you are connected to the internet.");
+
+int px(double twips) { return Twips::ToPxX(twips); }
+
+// Notes every finished load of one window.
+struct Loads
+{
+    QList<QPair<QUrl, bool>> seen;
+    explicit Loads(frmSuggest &w)
+    {
+        QObject::connect(&w, &frmSuggest::LoadFinished, &w,
+                         [this](const QUrl &url, bool ok) { seen.append({url, ok}); });
+    }
+    int Failures() const
+    {
+        return int(std::count_if(seen.begin(), seen.end(), [](const auto &l) { return !l.second; }));
+    }
+};
+
+} // namespace
+
+class SuggestWindowTest : public QObject
+{
+    Q_OBJECT
+
+    const QString m_programFolder = QStringLiteral(KESTRIX_PROGRAM_DIR);
+
+    static QPushButton *go(frmSuggest &w) { return w.findChild<QPushButton *>("cmdGo"); }
+    static QWidget *wb(frmSuggest &w) { return w.findChild<QWidget *>("wb"); }
+
+    // Opens a window the way the shell does and waits until its first page
+    // has finished loading (its title comes earlier).
+    static void open(frmSuggest &w, const QString &title)
+    {
+        QSignalSpy loaded(&w, &frmSuggest::LoadFinished);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(w.Browser());
+        QTRY_COMPARE_WITH_TIMEOUT(loaded.size(), 1, 30000);
+        QCOMPARE(loaded[0][1].toBool(), true);
+        QCOMPARE(w.Browser()->Title(), title);
+    }
+
+private slots:
+    // Runs first, before anything has loaded the module in this process.
+    void withoutTheModuleTheWindowSaysSoInPlainWords()
+    {
+        QTemporaryDir empty;
+        ProgramFolder::SetPath(empty.path());
+        frmSuggest w;
+        w.show();
+        QVERIFY(!w.Browser());
+        auto *words = qobject_cast<QLabel *>(wb(w));
+        QVERIFY(words);
+        QVERIFY(words->text().startsWith(
+            "The suggestion page cannot be shown here, because the web part of Kestrix could not be loaded."));
+        QVERIFY(words->text().contains("kestrix_web"));
+        QVERIFY(!go(w)->isVisible());
+        QCOMPARE(words->geometry(), QRect(px(60), px(60), w.width() - 2 * px(60), w.height() - 2 * px(60)));
+        ProgramFolder::SetPath(QString());
+    }
+
+    void init() { ProgramFolder::SetPath(m_programFolder); }
+    void cleanup() { ProgramFolder::SetPath(QString()); }
+
+    void opensOnTheLocalPageWithGoShown()
+    {
+        frmSuggest w;
+        w.SetWindowType(34);
+        Loads loads(w);
+        open(w, "Suggest a tool");
+        QCOMPARE(w.windowTitle(), QStringLiteral("Suggest A Tool"));
+        QCOMPARE(w.Browser()->Url(), QUrl::fromLocalFile(m_programFolder + "/suggest.htm"));
+        QCOMPARE(loads.seen, (QList<QPair<QUrl, bool>>{{w.Browser()->Url(), true}}));
+        QVERIFY(go(w)->isVisible());
+        QCOMPARE(go(w)->text(), QStringLiteral("Go"));
+        QCOMPARE(w.size(), QSize(px(6624), px(4704)));
+    }
+
+    void goWithoutANetworkComesBackToTheLocalPageOnce()
+    {
+        frmSuggest w;
+        Loads loads(w);
+        open(w, "Suggest a tool");
+        MessageCatcher catcher;
+        QTest::mouseClick(go(w), Qt::LeftButton);
+        QVERIFY(!go(w)->isVisible());
+        QCOMPARE(w.Browser()->Url(), QUrl("https://kestrix.invalid/kestrix/suggest.asp?c="));
+        QCOMPARE(frmSuggest::SuggestionPage(), QUrl(QStringLiteral(KESTRIX_HOMEPAGE_URL) + "/kestrix/suggest.asp?c="));
+
+        QTRY_COMPARE_WITH_TIMEOUT(catcher.seen.size(), 1, 20000);
+        QCOMPARE(catcher.seen[0].text, kConnectError);
+        QCOMPARE(catcher.seen[0].icon, QMessageBox::Warning);
+        QCOMPARE(catcher.seen[0].title, QStringLiteral("Kestrix"));
+        QTRY_COMPARE_WITH_TIMEOUT(loads.seen.size(), 3, 20000); // local, failed site, local again
+        QCOMPARE(loads.seen[1].first.host(), QStringLiteral("kestrix.invalid"));
+        QCOMPARE(loads.seen[1].second, false);
+        QCOMPARE(loads.seen[2], loads.seen[0]);
+        QCOMPARE(w.Browser()->Title(), QStringLiteral("Suggest a tool"));
+        QVERIFY(go(w)->isVisible());
+
+        // Going again fails again, and says so again: once.
+        QTest::mouseClick(go(w), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(loads.seen.size(), 5, 20000);
+        QTest::qWait(500);
+        QCOMPARE(catcher.seen.size(), 2);
+        QCOMPARE(loads.Failures(), 2);
+        QVERIFY(go(w)->isVisible());
+    }
+
+    // An early click, while the local page is still loading.
+    void goAtOnceStillComesBack()
+    {
+        frmSuggest w;
+        Loads loads(w);
+        MessageCatcher catcher;
+        w.show();
+        QTest::mouseClick(go(w), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(catcher.seen.size(), 1, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!loads.seen.isEmpty() && loads.seen.last().second, 30000);
+        QCOMPARE(w.Browser()->Title(), QStringLiteral("Suggest a tool"));
+        QCOMPARE(catcher.seen.size(), 1);
+        QVERIFY(go(w)->isVisible());
+    }
+
+    void resizingKeepsTheMargins_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("design size") << QSize(px(6624), px(4704));
+        QTest::newRow("large") << QSize(900, 700);
+        QTest::newRow("small") << QSize(220, 160);
+    }
+
+    void resizingKeepsTheMargins()
+    {
+        QFETCH(QSize, size);
+        frmSuggest w;
+        open(w, "Suggest a tool");
+        const int m = px(60);
+        const int goHeight = px(372);
+        w.resize(size);
+        // With "Go": the browser, then the button, with equal margins.
+        QCOMPARE(wb(w)->geometry(), QRect(m, m, size.width() - 2 * m, size.height() - 3 * m - goHeight));
+        QCOMPARE(go(w)->geometry(), QRect(m, size.height() - m - goHeight, px(1032), goHeight));
+
+        // Without it (on the way to the site) the browser takes the height too.
+        MessageCatcher catcher;
+        QTest::mouseClick(go(w), Qt::LeftButton);
+        w.resize(size + QSize(10, 10));
+        QCOMPARE(wb(w)->geometry(), QRect(m, m, size.width() + 10 - 2 * m, size.height() + 10 - 2 * m));
+        QCOMPARE(go(w)->y(), size.height() + 10 - m - goHeight);
+        QTRY_COMPARE_WITH_TIMEOUT(catcher.seen.size(), 1, 20000);
+        QCOMPARE(wb(w)->height(), size.height() + 10 - 3 * m - goHeight);
+    }
+
+    void aMissingLocalPageShowsANoticeWithoutLooping()
+    {
+        QTemporaryDir folder;
+        QVERIFY(QFile::link(m_programFolder + "/kestrix_web.so", folder.filePath("kestrix_web.so")));
+        ProgramFolder::SetPath(folder.path());
+        frmSuggest w;
+        Loads loads(w);
+        MessageCatcher catcher;
+        open(w, "suggest.htm not found");
+        QVERIFY(go(w)->isVisible());
+
+        QTest::mouseClick(go(w), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(catcher.seen.size(), 1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(loads.seen.size(), 3, 20000); // notice, failed site, notice
+        QTest::qWait(1000);
+        QCOMPARE(loads.seen.size(), 3);
+        QCOMPARE(loads.Failures(), 1);
+        QCOMPARE(catcher.seen.size(), 1);
+        QCOMPARE(w.Browser()->Title(), QStringLiteral("suggest.htm not found"));
+        QVERIFY(go(w)->isVisible());
+    }
+
+    // Only "suggest.htm" of the program folder may be shown of this computer's files.
+    void noOtherLocalFileIsShown()
+    {
+        QTemporaryDir folder;
+        const QString other = folder.filePath("other.htm");
+        QFile f(other);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("<html><head><title>other</title></head><body>other</body></html>");
+        f.close();
+        frmSuggest w;
+        Loads loads(w);
+        open(w, "Suggest a tool");
+        w.Browser()->Navigate(QUrl::fromLocalFile(other));
+        QTest::qWait(1500);
+        QCOMPARE(w.Browser()->Title(), QStringLiteral("Suggest a tool"));
+        for (const auto &load : std::as_const(loads.seen))
+            QVERIFY(load.first != QUrl::fromLocalFile(other));
+    }
+};
+
+// The engine shares graphics contexts with the application, which must be
+// said before the application exists, as the program does. The engine takes
+// its switches from the application's arguments: every host name fails to
+// resolve here, so nothing leaves the machine, whatever the build's site.
+int main(int argc, char *argv[])
+{
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    std::vector<char *> arguments(argv, argv + argc);
+    char rules[] = "--host-resolver-rules=MAP * ~NOTFOUND";
+    arguments.push_back(rules);
+    int count = int(arguments.size());
+    QApplication app(count, arguments.data());
+    SuggestWindowTest test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_suggestwindow.moc"
