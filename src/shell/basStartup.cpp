@@ -59,7 +59,8 @@ CommandLine ReadCommandLine(const QStringList &arguments)
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.setApplicationDescription(
         QStringLiteral("Kestrix: small everyday tools for writing, calculating and programming.\n"
-                       "Qt's own options (-platform, -style, ...) work as in every Qt program."));
+                       "Qt's own options (-platform, -style, ...) work as in every Qt program,\n"
+                       "and what follows --webEngineArgs goes to the web engine."));
     // One option a line: name(s), value name if it takes one, and its help.
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                   QStringLiteral("Shows this help and ends."));
@@ -75,7 +76,11 @@ CommandLine ReadCommandLine(const QStringList &arguments)
         line.error = QStringLiteral("%1: %2 Try '%1 --help'.\n").arg(program, why);
         return line;
     };
-    if (!parser.parse(arguments))
+    // What follows --webEngineArgs is for the web engine (Qt's convention).
+    QStringList ours = arguments;
+    if (const qsizetype engine = ours.indexOf(QStringLiteral("--webEngineArgs")); engine > 0)
+        ours.resize(engine);
+    if (!parser.parse(ours))
         return fail(parser.errorText());
     if (!parser.positionalArguments().isEmpty())
         return fail(QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().first()));
@@ -124,9 +129,6 @@ int Main(int argc, char *argv[])
         return line.exitCode;
     }
 
-    // The web engine, loaded later with the first suggestion window, shares
-    // its graphics contexts with the program's, which must be said up front.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kestrix"));
     QApplication::setApplicationVersion(version());

@@ -18,7 +18,8 @@ struct CommandLine
 };
 
 // Reads the program's arguments; the first is the program's own path. Qt's
-// own options (-platform, -style, ...) are accepted and left to Qt. Needs no
+// own options (-platform, -style, ...) are accepted and left to Qt, and so is
+// everything after --webEngineArgs, which Qt hands to the web engine. Needs no
 // application object, so --help and --version work without a display.
 CommandLine ReadCommandLine(const QStringList &arguments);
 

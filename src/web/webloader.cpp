@@ -4,14 +4,37 @@
 
 #include <QDir>
 #include <QLibrary>
+#include <QOpenGLContext>
+#include <QSurfaceFormat>
+
+// Exported by QtGui for the web engine's sake, declared only in its private headers.
+Q_GUI_EXPORT QOpenGLContext *qt_gl_global_share_context();
+Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext *context);
 
 namespace WebLoader {
 
 namespace {
 
+// The engine draws through a graphics context shared with the program's. Qt
+// makes one at start-up when asked to (Qt::AA_ShareOpenGLContexts) before the
+// application exists, but that costs every start a graphics driver (measured
+// here: +90 ms and +58 MiB), so it is made now, before the engine is loaded,
+// and kept for the rest of the run. As with Qt's own, it is handed over even
+// where it cannot be created (no OpenGL): the engine then draws without it.
+void shareGraphicsContexts()
+{
+    if (qt_gl_global_share_context())
+        return;
+    auto *context = new QOpenGLContext;
+    context->setFormat(QSurfaceFormat::defaultFormat());
+    context->create();
+    qt_gl_set_global_share_context(context);
+}
+
 Result tryLoad()
 {
     Result result;
+    shareGraphicsContexts();
     QLibrary module(QDir(ProgramFolder::Path()).filePath(QLatin1String(WebPart::ModuleName)));
     if (!module.load()) {
         result.error = module.errorString();

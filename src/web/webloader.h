@@ -12,7 +12,8 @@ struct Result
     QString error;                            // then: why, in plain words
 };
 
-// The module in the program folder. Once loaded it is kept for the rest of
+// The module in the program folder; call it on the user-interface thread of
+// a running application. Once loaded it is kept for the rest of
 // the run (the engine cannot be shut down and started again); a failure is
 // tried again at the next call.
 Result Load();

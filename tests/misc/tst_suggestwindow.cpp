@@ -9,6 +9,8 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -34,6 +36,52 @@ struct Loads
     {
         return int(std::count_if(seen.begin(), seen.end(), [](const auto &l) { return !l.second; }));
     }
+};
+
+// A web site on this machine: the suggestion page, with a link to a page
+// that is there and one to an address where nothing answers; anything else
+// is an HTTP 404.
+class LocalSite : public QObject
+{
+public:
+    LocalSite()
+    {
+        connect(&m_server, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket *peer = m_server.nextPendingConnection()) {
+                connect(peer, &QTcpSocket::readyRead, peer, [peer] { answer(peer); });
+                connect(peer, &QTcpSocket::disconnected, peer, &QObject::deleteLater);
+            }
+        });
+        if (!m_server.listen(QHostAddress::LocalHost))
+            qFatal("cannot listen on the loopback address");
+        // A port that was open a moment ago and is closed now: nothing answers there.
+        QTcpServer gone;
+        gone.listen(QHostAddress::LocalHost);
+        m_closedPort = gone.serverPort();
+    }
+    QString Address() const { return QStringLiteral("http://127.0.0.1:%1").arg(m_server.serverPort()); }
+    quint16 ClosedPort() const { return m_closedPort; }
+
+private:
+    static void answer(QTcpSocket *peer)
+    {
+        const QByteArray request = peer->readAll();
+        const QByteArray path = request.mid(4, request.indexOf(' ', 4) - 4);
+        QByteArray status = "200 OK";
+        QByteArray body;
+        if (path == "/kestrix/suggest.asp?c=")
+            body = "<html><head><title>Suggestions</title></head><body><a href=\"/thanks\">Thanks</a></body></html>";
+        else if (path == "/thanks")
+            body = "<html><head><title>Thanks</title></head><body>Thank you.</body></html>";
+        else
+            status = "404 Not Found", body = "<html><body>Not here.</body></html>";
+        peer->write("HTTP/1.1 " + status + "\r\nContent-Type: text/html\r\nContent-Length: "
+                    + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
+        peer->disconnectFromHost();
+    }
+
+    QTcpServer m_server;
+    quint16 m_closedPort = 0;
 };
 
 } // namespace
@@ -127,6 +175,49 @@ private slots:
         QVERIFY(go(w)->isVisible());
     }
 
+    // The maker's site reachable: its page replaces the local one and "Go"
+    // stays hidden; a page reached from it that cannot be had leads back.
+    void goWithASiteShowsItsPageAndComesBackWhenAPageFromItFails_data()
+    {
+        QTest::addColumn<QString>("next"); // after the site's own pages
+        QTest::newRow("nothing answers") << "closed port";
+        QTest::newRow("HTTP error") << "/missing";
+    }
+
+    void goWithASiteShowsItsPageAndComesBackWhenAPageFromItFails()
+    {
+        QFETCH(QString, next);
+        LocalSite site;
+        frmSuggest::SetSite(site.Address());
+        const auto buildsSite = qScopeGuard([] { frmSuggest::SetSite(QString()); });
+        frmSuggest w;
+        Loads loads(w);
+        open(w, "Suggest a tool");
+        MessageCatcher catcher;
+        QTest::mouseClick(go(w), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(loads.seen.size(), 2, 30000);
+        QCOMPARE(loads.seen[1], qMakePair(QUrl(site.Address() + "/kestrix/suggest.asp?c="), true));
+        QCOMPARE(w.Browser()->Title(), QStringLiteral("Suggestions"));
+        QVERIFY(!go(w)->isVisible());
+
+        w.Browser()->Navigate(QUrl(site.Address() + "/thanks"));
+        QTRY_COMPARE_WITH_TIMEOUT(loads.seen.size(), 3, 30000);
+        QCOMPARE(w.Browser()->Title(), QStringLiteral("Thanks"));
+        QVERIFY(!go(w)->isVisible());
+        QCOMPARE(catcher.seen.size(), 0);
+
+        const QUrl failing = next == "closed port"
+            ? QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(site.ClosedPort()))
+            : QUrl(site.Address() + next);
+        w.Browser()->Navigate(failing);
+        QTRY_COMPARE_WITH_TIMEOUT(catcher.seen.size(), 1, 30000);
+        QCOMPARE(catcher.seen[0].text, kConnectError);
+        QTRY_COMPARE_WITH_TIMEOUT(loads.seen.size(), 5, 30000);
+        QCOMPARE(loads.seen[3], qMakePair(failing, false));
+        QCOMPARE(loads.seen[4], loads.seen[0]);
+        QVERIFY(go(w)->isVisible());
+    }
+
     // An early click, while the local page is still loading.
     void goAtOnceStillComesBack()
     {
@@ -214,13 +305,11 @@ private slots:
     }
 };
 
-// The engine shares graphics contexts with the application, which must be
-// said before the application exists, as the program does. The engine takes
-// its switches from the application's arguments: every host name fails to
-// resolve here, so nothing leaves the machine, whatever the build's site.
+// The engine takes its switches from the application's arguments: every host
+// name fails to resolve here, so nothing leaves the machine, whatever the
+// build's site.
 int main(int argc, char *argv[])
 {
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     std::vector<char *> arguments(argv, argv + argc);
     char rules[] = "--host-resolver-rules=MAP * ~NOTFOUND";
     arguments.push_back(rules);

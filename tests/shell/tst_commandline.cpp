@@ -28,6 +28,11 @@ private slots:
             << QStringList{"-platform", "offscreen"} << true << 0 << QString() << QString();
         QTest::newRow("Qt's --style=")
             << QStringList{"--style=fusion", "-reverse"} << true << 0 << QString() << QString();
+        QTest::newRow("the web engine's switches")
+            << QStringList{"--webEngineArgs", "--remote-debugging-port=9222", "x"} << true << 0 << QString() << QString();
+        QTest::newRow("ours before the web engine's")
+            << QStringList{"--bogus", "--webEngineArgs", "--x"} << false << 2 << QString()
+            << "kestrix: Unknown option 'bogus'. Try 'kestrix --help'.\n";
         QTest::newRow("unknown option") << QStringList{"--frobnicate"} << false << 2 << QString()
                                         << "kestrix: Unknown option 'frobnicate'. Try 'kestrix --help'.\n";
         QTest::newRow("unknown after a good one")

@@ -13,7 +13,9 @@
 
 namespace {
 constexpr int TypeSuggest = 34;
-}
+QString g_site; // empty: the build's
+QString site() { return g_site.isEmpty() ? QStringLiteral(KESTRIX_HOMEPAGE_URL) : g_site; }
+} // namespace
 
 frmSuggest::frmSuggest(QWidget *parent) : ToolWindow(parent)
 {
@@ -58,7 +60,9 @@ void frmSuggest::SetWindowType(int type)
 
 QUrl frmSuggest::LocalPage() const { return SuggestPage::Local(ProgramFolder::Path()); }
 
-QUrl frmSuggest::SuggestionPage() { return SuggestPage::Remote(QStringLiteral(KESTRIX_HOMEPAGE_URL)); }
+QUrl frmSuggest::SuggestionPage() { return SuggestPage::Remote(site()); }
+
+void frmSuggest::SetSite(const QString &site) { g_site = site; }
 
 // The local page, or a notice where it cannot be read: never a navigation
 // that is bound to fail, so a missing page cannot start a loop.
@@ -82,7 +86,7 @@ void frmSuggest::Go()
     cmdGo->hide();
     LayoutRule();
     if (page.isEmpty())
-        LoadEnded(QUrl(QStringLiteral(KESTRIX_HOMEPAGE_URL)), false);
+        LoadEnded(QUrl(site()), false);
     else
         m_browser->Navigate(page);
 }

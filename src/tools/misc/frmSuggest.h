@@ -25,6 +25,9 @@ public:
 
     QUrl LocalPage() const;
     static QUrl SuggestionPage();
+    // Points every suggestion window at another site than the build's (tests
+    // use a server on this machine); an empty text returns to the build's.
+    static void SetSite(const QString &site);
 
 signals:
     // Every load of the browser's main frame, when it ends.
