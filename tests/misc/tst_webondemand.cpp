@@ -5,6 +5,7 @@
 #include "mdiMain.h"
 #include "programfolder.h"
 #include "toolareas.h"
+#include "twips.h"
 #include "webpart.h"
 
 #include <QApplication>
@@ -41,6 +42,7 @@ class WebOnDemandTest : public QObject
 {
     Q_OBJECT
 private slots:
+    // Opened from the tree, as a user does, it also comes at its design size.
     void startUpLeavesTheEngineOutUntilASuggestionWindowOpens()
     {
         // The build's program folder, without any layout file of the user's.
@@ -65,6 +67,8 @@ private slots:
         const QStringList engine = mapped(kEngine);
         QVERIFY2(engine.contains("kestrix_web.so"), qPrintable(engine.join(' ')));
         QVERIFY2(!engine.filter(QStringLiteral("libQt6WebEngineCore")).isEmpty(), qPrintable(engine.join(' ')));
+        // It has no default size: it opens at its design size.
+        QCOMPARE(suggest->size(), QSize(Twips::ToPxX(6624), Twips::ToPxY(4704)));
         ProgramFolder::SetPath(QString());
     }
 };

@@ -46,7 +46,7 @@ frmSuggest::frmSuggest(QWidget *parent) : ToolWindow(parent)
                                    "part of Kestrix could not be loaded.\n\n%1").arg(module.error));
     }
 
-    resize(Twips::ToPxX(6624, this), Twips::ToPxY(4704, this));
+    resize(sizeHint());
     if (m_browser)
         ShowLocalPage();
 }
@@ -57,6 +57,8 @@ void frmSuggest::SetWindowType(int type)
     if (type == TypeSuggest)
         setWindowTitle(QStringLiteral("Suggest A Tool"));
 }
+
+QSize frmSuggest::sizeHint() const { return {Twips::ToPxX(6624, this), Twips::ToPxY(4704, this)}; }
 
 QUrl frmSuggest::LocalPage() const { return SuggestPage::Local(ProgramFolder::Path()); }
 

@@ -19,6 +19,8 @@ public:
     explicit frmSuggest(QWidget *parent = nullptr);
 
     void SetWindowType(int type) override;
+    // The design size: with no default size of its own, the window opens at it.
+    QSize sizeHint() const override;
 
     // The browser; null where the web module or its engine could not be used.
     WebPart::Browser *Browser() const { return m_browser; }
