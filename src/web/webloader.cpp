@@ -3,6 +3,7 @@
 #include "programfolder.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QLibrary>
 #include <QOpenGLContext>
 #include <QSurfaceFormat>
@@ -34,8 +35,15 @@ void shareGraphicsContexts()
 Result tryLoad()
 {
     Result result;
+    const QString file = QDir(ProgramFolder::Path()).filePath(QLatin1String(WebPart::ModuleFileName));
+    if (!QFileInfo::exists(file)) {
+        result.error = QStringLiteral("The file %1 is missing from %2.")
+                           .arg(QLatin1String(WebPart::ModuleFileName),
+                                QDir::toNativeSeparators(ProgramFolder::Path()));
+        return result;
+    }
     shareGraphicsContexts();
-    QLibrary module(QDir(ProgramFolder::Path()).filePath(QLatin1String(WebPart::ModuleName)));
+    QLibrary module(file);
     if (!module.load()) {
         result.error = module.errorString();
         return result;

@@ -15,8 +15,8 @@ namespace WebPart {
 // refused rather than called.
 constexpr int InterfaceVersion = 1;
 
-// The module file's base name, in the program folder (the platform's suffix is added).
-inline constexpr char ModuleName[] = "kestrix_web";
+// The module's file in the program folder.
+inline constexpr char ModuleFileName[] = "kestrix_web.so";
 
 class Browser
 {

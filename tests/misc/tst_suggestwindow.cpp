@@ -7,7 +7,7 @@
 #include "webpart.h"
 
 #include <QApplication>
-#include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -117,11 +117,11 @@ private slots:
         frmSuggest w;
         w.show();
         QVERIFY(!w.Browser());
-        auto *words = qobject_cast<QLabel *>(wb(w));
+        auto *words = qobject_cast<QPlainTextEdit *>(wb(w));
         QVERIFY(words);
-        QVERIFY(words->text().startsWith(
-            "The suggestion page cannot be shown here, because the web part of Kestrix could not be loaded."));
-        QVERIFY(words->text().contains("kestrix_web"));
+        QCOMPARE(words->toPlainText(),
+                 "The suggestion page cannot be shown here, because the web part of Kestrix could not be loaded.\n\n"
+                 "The file kestrix_web.so is missing from " + empty.path() + ".");
         QVERIFY(!go(w)->isVisible());
         QCOMPARE(words->geometry(), QRect(px(60), px(60), w.width() - 2 * px(60), w.height() - 2 * px(60)));
         ProgramFolder::SetPath(QString());

@@ -8,7 +8,7 @@
 #include "webpart.h"
 
 #include <QFileInfo>
-#include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 
 namespace {
@@ -120,13 +120,10 @@ void frmSuggest::LoadEnded(const QUrl &url, bool ok)
 // Puts plain words where the browser would be, and drops the browser.
 void frmSuggest::ShowProblem(const QString &text)
 {
-    auto *words = new QLabel(text, this);
+    auto *words = new QPlainTextEdit(this); // scrolls in a small window; can be copied
     words->setObjectName(QStringLiteral("wb"));
-    words->setWordWrap(true);
-    words->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-    words->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    words->setFrameShape(QFrame::StyledPanel);
-    words->setMargin(Twips::ToPxX(120, this));
+    words->setPlainText(text);
+    basGlobal::StyleResultBox(words);
     if (wb) {
         words->setGeometry(wb->geometry());
         wb->hide();

@@ -6,7 +6,6 @@
 
 #include <QUrl>
 
-class QLabel;
 class QPushButton;
 namespace WebPart {
 class Browser;

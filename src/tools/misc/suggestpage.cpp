@@ -30,8 +30,8 @@ QString MissingPageNotice(const QString &programFolder)
     const QString where = QDir::toNativeSeparators(QDir(programFolder).absolutePath()).toHtmlEscaped();
     return QStringLiteral(
                "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>%1 not found</title></head>"
-               "<body style=\"font-family: sans-serif; margin: 1.5em;\">"
-               "<h2>Suggest a tool</h2>"
+               "<body style=\"font-family: sans-serif; font-size: 10pt; margin: 1.2em 1.5em;\">"
+               "<h1 style=\"font-size: 15pt;\">Suggest a tool</h1>"
                "<p>The page that comes with Kestrix, <b>%1</b>, was not found in %2.</p>"
                "<p>Press <b>Go</b> to open the suggestion page on the web.</p>"
                "</body></html>")
