@@ -2,11 +2,14 @@
 
 #include "programfolder.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLibrary>
 #include <QOpenGLContext>
 #include <QSurfaceFormat>
+
+#include <unistd.h>
 
 // Exported by QtGui for the web engine's sake, declared only in its private headers.
 Q_GUI_EXPORT QOpenGLContext *qt_gl_global_share_context();
@@ -32,6 +35,21 @@ void shareGraphicsContexts()
     qt_gl_set_global_share_context(context);
 }
 
+// The engine ends the whole program when it finds itself running as root
+// with its sandbox on; it is not started then. Turning the sandbox off is
+// left to whoever runs it (the engine's own variable or switch).
+bool sandboxRefused()
+{
+    if (::getuid() != 0 && ::geteuid() != 0)
+        return false;
+    if (!qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
+        return false;
+    const QString noSandbox = QStringLiteral("--no-sandbox");
+    if (QString::fromLocal8Bit(qgetenv("QTWEBENGINE_CHROMIUM_FLAGS")).split(QLatin1Char(' ')).contains(noSandbox))
+        return false;
+    return !QCoreApplication::arguments().contains(noSandbox);
+}
+
 Result tryLoad()
 {
     Result result;
@@ -40,6 +58,12 @@ Result tryLoad()
         result.error = QStringLiteral("The file %1 is missing from %2.")
                            .arg(QLatin1String(WebPart::ModuleFileName),
                                 QDir::toNativeSeparators(ProgramFolder::Path()));
+        return result;
+    }
+    if (sandboxRefused()) {
+        result.error = QStringLiteral("Its web engine does not run as the administrator (root) "
+                                      "with its sandbox on: start Kestrix as an ordinary user to "
+                                      "see this page.");
         return result;
     }
     shareGraphicsContexts();

@@ -16,6 +16,8 @@
 
 #include <vector>
 
+#include <unistd.h>
+
 namespace {
 
 const QString kConnectError = QStringLiteral(
@@ -124,6 +126,29 @@ private slots:
                  "The file kestrix_web.so is missing from " + empty.path() + ".");
         QVERIFY(!go(w)->isVisible());
         QCOMPARE(words->geometry(), QRect(px(60), px(60), w.width() - 2 * px(60), w.height() - 2 * px(60)));
+        ProgramFolder::SetPath(QString());
+    }
+
+    // Also before the module is loaded: as root, the engine would end the
+    // program rather than run with its sandbox on, so it is not started.
+    void asRootWithTheSandboxOnTheWindowSaysSo()
+    {
+        if (::geteuid() != 0)
+            QSKIP("needs root");
+        const QByteArray off = qgetenv("QTWEBENGINE_DISABLE_SANDBOX");
+        qunsetenv("QTWEBENGINE_DISABLE_SANDBOX");
+        ProgramFolder::SetPath(m_programFolder);
+        {
+            frmSuggest w;
+            w.show();
+            QVERIFY(!w.Browser());
+            auto *words = qobject_cast<QPlainTextEdit *>(wb(w));
+            QVERIFY(words);
+            QVERIFY2(words->toPlainText().endsWith("start Kestrix as an ordinary user to see this page."),
+                     qPrintable(words->toPlainText()));
+            QVERIFY(!go(w)->isVisible());
+        }
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", off);
         ProgramFolder::SetPath(QString());
     }
 
