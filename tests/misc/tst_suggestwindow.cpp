@@ -16,6 +16,7 @@
 
 #include <vector>
 
+#include <csignal>
 #include <unistd.h>
 
 namespace {
@@ -85,6 +86,35 @@ private:
     QTcpServer m_server;
     quint16 m_closedPort = 0;
 };
+
+// The page processes of the engine that this test started, never another
+// program's: they are forked by the engine's zygote processes, which are this
+// process's children, so they are its grandchildren.
+QList<pid_t> ownRenderers()
+{
+    auto parentOf = [](pid_t pid) -> pid_t {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (!stat.open(QIODevice::ReadOnly))
+            return 0;
+        const QByteArray text = stat.readAll();
+        const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+        return fields.size() > 1 ? pid_t(fields[1].toInt()) : 0;
+    };
+    QList<pid_t> found;
+    for (const QString &entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        bool number = false;
+        const pid_t pid = pid_t(entry.toInt(&number));
+        if (!number)
+            continue;
+        QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(pid));
+        if (!cmdline.open(QIODevice::ReadOnly) || !cmdline.readAll().contains("QtWebEngineProcess"))
+            continue;
+        const pid_t parent = parentOf(pid);
+        if (parent != ::getpid() && parentOf(parent) == ::getpid())
+            found << pid;
+    }
+    return found;
+}
 
 } // namespace
 
@@ -308,6 +338,24 @@ private slots:
         QCOMPARE(catcher.seen.size(), 1);
         QCOMPARE(w.Browser()->Title(), QStringLiteral("suggest.htm not found"));
         QVERIFY(go(w)->isVisible());
+    }
+
+    // The engine's page process ends under it: plain words, no crash.
+    void aFailingEngineIsReportedInPlainWords()
+    {
+        frmSuggest w;
+        open(w, "Suggest a tool");
+        const QList<pid_t> renderers = ownRenderers();
+        QVERIFY(!renderers.isEmpty());
+        for (pid_t pid : renderers)
+            ::kill(pid, SIGKILL);
+        QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<QPlainTextEdit *>(wb(w)), 30000);
+        const QString text = qobject_cast<QPlainTextEdit *>(wb(w))->toPlainText();
+        QVERIFY2(text.startsWith("The suggestion page cannot be shown: the web engine stopped working."),
+                 qPrintable(text));
+        QVERIFY(!w.Browser());
+        QVERIFY(!go(w)->isVisible());
+        QCOMPARE(wb(w)->geometry(), QRect(px(60), px(60), w.width() - 2 * px(60), w.height() - 2 * px(60)));
     }
 
     // Only "suggest.htm" of the program folder may be shown of this computer's files.

@@ -36,9 +36,11 @@ frmSuggest::frmSuggest(QWidget *parent) : ToolWindow(parent)
         Twips::Place(wb, 60, 60, 6312, 4092);
         m_browser->SetLocalPage(LocalPage());
         m_browser->onLoadFinished = [this](const QUrl &url, bool ok) { LoadEnded(url, ok); };
+        // Until the dropped browser is gone, what it still reports is ignored.
         m_browser->onEngineFailed = [this](const QString &why) {
-            ShowProblem(QStringLiteral("The suggestion page cannot be shown: the web engine "
-                                       "stopped working.\n\n%1").arg(why));
+            if (m_browser)
+                ShowProblem(QStringLiteral("The suggestion page cannot be shown: the web "
+                                           "engine stopped working.\n\n%1").arg(why));
         };
         setTabOrder(wb, cmdGo);
     } else {
@@ -96,6 +98,8 @@ void frmSuggest::Go()
 void frmSuggest::LoadEnded(const QUrl &url, bool ok)
 {
     emit LoadFinished(url, ok);
+    if (!m_browser)
+        return;
     if (ok) {
         m_returning = false;
         return;
