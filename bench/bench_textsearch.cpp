@@ -95,7 +95,7 @@ void IndentByNesting_10k_lines_C(benchmark::State &state)
     setUp();
     // The copy that the build puts beside the program.
     const QString program = QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget();
-    const QString folder = QFileInfo(program).dir().filePath(QStringLiteral("../src/app/nesting"));
+    const QString folder = QFileInfo(program).dir().filePath(QStringLiteral("../lib/kestrix/nesting"));
     const std::optional<QString> definition =
         TextFile::Read(folder + QStringLiteral("/C and C++.txt"), NestingFile::MaxBytes);
     const NestingFile::Parsed parsed = NestingFile::Parse(definition.value_or(QString()));

@@ -3,8 +3,11 @@
 KESTRIX_PACKAGES=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 libgl-dev
+  qt6-webengine-dev              # the suggestion window's browser, in its own module
   libbenchmark-dev
   fonts-dejavu-core
+  desktop-file-utils appstream   # the tests validate the installed menu entry and metadata
+  dpkg-dev file                  # cpack finds the Debian package's dependencies with them
 )
 
 kestrix_install_deps() {

@@ -14,4 +14,4 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "Kestrix is built but there is no display to show it on: run it in a desktop session, or headless with 'xvfb-run -a scripts/run.sh' (Debian package xvfb)." >&2
   exit 1
 fi
-exec "$build/src/app/kestrix" "$@"
+exec "$build/bin/kestrix" "$@"

@@ -1,6 +1,7 @@
 #include "programfolder.h"
 
 #include <QCoreApplication>
+#include <QStandardPaths>
 
 namespace ProgramFolder {
 
@@ -13,6 +14,11 @@ QString Path()
     if (!g_override.isEmpty())
         return g_override;
     return QCoreApplication::applicationDirPath();
+}
+
+QString UserDataPath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
 }
 
 void SetPath(const QString &path) { g_override = path; }

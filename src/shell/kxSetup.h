@@ -16,21 +16,26 @@ public:
     // Reopens the window of one record; whoever creates the layout supplies it.
     using Reopen = std::function<void(const std::shared_ptr<kxWindow> &record)>;
 
-    // Builds the path, reads the file and hands each record, in file order,
-    // to `reopen` (nothing is reopened when it is empty).
+    // Finds the user's layout file (beside the program, else in the user's
+    // data folder), reads it and hands each record, in file order, to
+    // `reopen` (nothing is reopened when it is empty).
     explicit kxSetup(const Reopen &reopen = {});
 
     // Records one open tool window; SaveFlag writes the file at once.
     void AddWindow(ToolWindow *window, bool SaveFlag);
-    // Replaces the layout file with the current layout. False when it could
-    // not be written; the earlier file then stays as it was.
-    bool Save();
+    // Replaces the layout file with the current layout: beside the program
+    // where that folder can be written, else in the user's data folder
+    // (created when missing). False when neither could be written; the
+    // earlier files then stay as they were, and `error` says, one line per
+    // place, where and why it failed.
+    bool Save(QString *error = nullptr);
     void Clear();
 
     qint16 SidebarWidth() const { return m_sidebarWidth; }
     void SetSidebarWidth(qint16 width) { m_sidebarWidth = width; }
 
-    // Empty when no user name could be had: nothing is read or written then.
+    // The file that was read; empty when there was none, or no user name
+    // could be had (nothing is read or written then).
     QString Path() const { return m_path; }
     const QList<std::shared_ptr<kxWindow>> &Windows() const { return m_windows; }
 
@@ -38,4 +43,6 @@ private:
     QList<std::shared_ptr<kxWindow>> m_windows;
     qint16 m_sidebarWidth = 0;
     QString m_path;
+    QString m_besidePath; // beside the program
+    QString m_dataPath;   // in the user's data folder
 };

@@ -102,7 +102,8 @@ mdiMain::mdiMain(QWidget *parent) : QMainWindow(parent)
     m_lblHSlide->setObjectName(QStringLiteral("lblHSlide"));
     m_lblHSlide->setAutoFillBackground(true);
     Twips::Place(m_lblHSlide, 2400, 0, 72, 5688);
-    m_lblHSlide->setCursor(QCursor(Icons::Pixmap(QStringLiteral("splitter"), 32)));
+    // Drawn at the screen's pixel ratio, so the cursor stays sharp at high DPI.
+    m_lblHSlide->setCursor(QCursor(Icons::Pixmap(QStringLiteral("splitter"), 32, devicePixelRatioF())));
     SetSplitterColour(palette().color(QPalette::Button));
     m_lblHSlide->installEventFilter(this);
 
@@ -547,7 +548,11 @@ void mdiMain::SaveLayout()
     m_setup->Clear();
     for (ToolWindow *w : m_openWindows.Windows())
         m_setup->AddWindow(w, false);
-    m_setup->Save();
+    QString error;
+    if (!m_setup->Save(&error) && !error.isEmpty())
+        basGlobal::ShowMessage(this,
+                               QStringLiteral("The layout was not saved.\n\n%1").arg(error),
+                               QMessageBox::Warning, QMessageBox::Ok);
 }
 
 void mdiMain::ReloadLayout()

@@ -33,7 +33,15 @@ static QString describe(const kxWindow &r)
 class LayoutFileTest : public QObject
 {
     Q_OBJECT
+    QTemporaryDir m_dataHome; // the user's data folder, empty: only the program folder counts
+
 private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dataHome.isValid());
+        qputenv("XDG_DATA_HOME", QFile::encodeName(m_dataHome.path()));
+    }
+
     void writesTheExampleLayoutExactly()
     {
         const Records records{record(0, 120, 120, 5500, 4101),
@@ -169,7 +177,8 @@ private slots:
         QCOMPARE(reopened, windows);
         QCOMPARE(setup.Windows().size(), windows);
         QCOMPARE(int(setup.SidebarWidth()), sidebar);
-        QCOMPARE(setup.Path(), path);
+        // The file it read: none when there is nothing at the path at all.
+        QCOMPARE(setup.Path(), kind == "none" ? QString() : path);
     }
 
     void userNameMustBeAPlainFileName_data()

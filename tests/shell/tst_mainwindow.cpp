@@ -110,6 +110,7 @@ class MainWindowTest : public QObject
     Q_OBJECT
 
     QTemporaryDir m_folder;
+    QTemporaryDir m_dataHome; // the user's data folder, where a layout goes that cannot be saved beside the program
     QString m_layoutPath;
     std::unique_ptr<mdiMain> m_main;
 
@@ -117,7 +118,9 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_folder.isValid());
+        QVERIFY(m_dataHome.isValid());
         ProgramFolder::SetPath(m_folder.path());
+        qputenv("XDG_DATA_HOME", QFile::encodeName(m_dataHome.path()));
         const auto user = UserName::Current();
         QVERIFY(user);
         m_layoutPath = m_folder.filePath(*user + ".kxl");
@@ -530,10 +533,14 @@ private slots:
         rlimit tight = saved;
         tight.rlim_cur = 40;
         QCOMPARE(setrlimit(RLIMIT_FSIZE, &tight), 0);
+        MessageCatcher catcher;
         action(m_main.get(), "mnuLayoutSave")->trigger();
         const bool saved2 = m_main->Setup()->Save();
         setrlimit(RLIMIT_FSIZE, &saved);
         QVERIFY(!saved2);
+        // Neither beside the program nor in the data folder: the user is told.
+        QCOMPARE(catcher.seen.size(), 1);
+        QVERIFY(catcher.seen[0].text.startsWith("The layout was not saved.\n\n" + m_layoutPath + ": "));
         QCOMPARE(readBytes(m_layoutPath), old);
         QCOMPARE(QDir(m_folder.path()).entryList(QDir::Files), QStringList{QFileInfo(m_layoutPath).fileName()});
     }

@@ -1,5 +1,6 @@
 #include "miscwindows.h"
 
+#include "frmSuggest.h"
 #include "frmTasks.h"
 #include "toolfactory.h"
 
@@ -8,6 +9,7 @@ namespace MiscWindows {
 void Register()
 {
     ToolFactory::Add<frmTasks>(QStringLiteral("frmTasks"));
+    ToolFactory::Add<frmSuggest>(QStringLiteral("frmSuggest"));
 }
 
 } // namespace MiscWindows
