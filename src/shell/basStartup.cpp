@@ -67,7 +67,12 @@ CommandLine ReadCommandLine(const QStringList &arguments)
                                   QStringLiteral("Shows this help and ends."));
     const QCommandLineOption versionOption({QStringLiteral("v"), QStringLiteral("version")},
                                            QStringLiteral("Shows the version and ends."));
-    parser.addOptions({help, versionOption});
+    const QCommandLineOption tool(
+        QStringLiteral("tool"),
+        QStringLiteral("Opens the tool with this caption in the tool tree once the layout\n"
+                       "is restored (\"Temperature\", \"Upper Case\"). May be repeated."),
+        QStringLiteral("caption"));
+    parser.addOptions({help, versionOption, tool});
     addQtOptions(parser);
 
     CommandLine line;
@@ -100,7 +105,21 @@ CommandLine ReadCommandLine(const QStringList &arguments)
         line.output = QStringLiteral("Kestrix %1\n").arg(version());
         return line;
     }
+    line.tools = parser.values(tool);
     return line;
+}
+
+QString OpenTools(mdiMain &main, const QStringList &captions)
+{
+    QString errors;
+    for (const QString &caption : captions) {
+        const auto key = Catalogue::KeyOfCaption(caption);
+        if (key)
+            main.OpenTool(*key);
+        else
+            errors += QStringLiteral("kestrix: No tool is called '%1'.\n").arg(caption);
+    }
+    return errors;
 }
 
 std::unique_ptr<mdiMain> Start()
@@ -140,6 +159,8 @@ int Main(int argc, char *argv[])
     // Ties the windows to the desktop entry (its name and icon in task bars).
     QGuiApplication::setDesktopFileName(QStringLiteral(KESTRIX_APP_ID));
     auto main = Start();
+    if (const QString errors = OpenTools(*main, line.tools); !errors.isEmpty())
+        std::fputs(errors.toLocal8Bit().constData(), stderr);
     return app.exec();
 }
 

@@ -15,6 +15,7 @@ struct CommandLine
     int exitCode = 0;
     QString output; // for standard output (--help, --version)
     QString error;  // one line for standard error (a bad command line)
+    QStringList tools; // tree captions of the tools to open after start-up
 };
 
 // Reads the program's arguments; the first is the program's own path. Qt's
@@ -28,7 +29,12 @@ CommandLine ReadCommandLine(const QStringList &arguments);
 // width, then the main window shown maximised.
 std::unique_ptr<mdiMain> Start();
 
-// The program: the command line, a QApplication, Start(), the event loop.
+// Opens the tool of each tree caption, in order, as a double-click on it
+// would. Returns one line for standard error per caption that names no tool.
+QString OpenTools(mdiMain &main, const QStringList &captions);
+
+// The program: the command line, a QApplication, Start(), the tools asked
+// for, the event loop.
 int Main(int argc, char *argv[]);
 
 } // namespace basStartup

@@ -109,6 +109,27 @@ std::optional<Tool> ToolOf(int windowType)
     return std::nullopt;
 }
 
+std::optional<QString> KeyOfCaption(const QString &treeCaption)
+{
+    std::optional<QString> folded;
+    int foldedMatches = 0;
+    for (int type = FirstWindowType; type <= LastWindowType; ++type) {
+        const auto tool = ToolOf(type);
+        if (!tool)
+            continue;
+        const QString caption = QString::fromLatin1(tool->treeCaption);
+        if (caption == treeCaption)
+            return QString::fromLatin1(tool->treeKey);
+        if (caption.compare(treeCaption, Qt::CaseInsensitive) == 0) {
+            folded = QString::fromLatin1(tool->treeKey);
+            ++foldedMatches;
+        }
+    }
+    if (foldedMatches == 1)
+        return folded;
+    return std::nullopt;
+}
+
 std::optional<ToolRef> LookupKey(const QString &treeKey)
 {
     for (const Tool &t : kTools)

@@ -40,6 +40,10 @@ std::vector<Tool> ToolsOf(const QString &categoryKey);
 // The tool with this window type, if it is one.
 std::optional<Tool> ToolOf(int windowType);
 
+// The tree key of the tool with this tree caption: an exact match, else the
+// one caption that matches without regard to case; nothing otherwise.
+std::optional<QString> KeyOfCaption(const QString &treeCaption);
+
 // Tool lookup by tree key (exact, case-sensitive); nothing for a category key.
 std::optional<ToolRef> LookupKey(const QString &treeKey);
 // Class lookup by window type 0..37; empty for any other number.

@@ -7,6 +7,26 @@ class CatalogueTest : public QObject
 {
     Q_OBJECT
 private slots:
+    void keyOfCaption_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("exact") << "Temperature" << "unit-temperature";
+        QTest::newRow("any case") << "upper case" << "text-upper";
+        QTest::newRow("exact wins over a longer caption") << "Reverse" << "text-reverse";
+        QTest::newRow("own spelling") << "Occurence Counter" << "text-occurence";
+        QTest::newRow("a branch is no tool") << "Math" << "";
+        QTest::newRow("part of a caption") << "Temp" << "";
+        QTest::newRow("empty") << "" << "";
+    }
+
+    void keyOfCaption()
+    {
+        QFETCH(QString, caption);
+        QFETCH(QString, key);
+        QCOMPARE(Catalogue::KeyOfCaption(caption).value_or(QString()), key);
+    }
+
     void initTestCase() { Catalogue::FillDefaultSizes(); }
 
     void categoriesAndLeavesInTreeOrder()

@@ -61,11 +61,22 @@ private slots:
         QCOMPARE(line.error, error);
     }
 
+    void toolsAreCollectedInOrder()
+    {
+        const auto line = basStartup::ReadCommandLine(
+            {"kestrix", "--tool", "Temperature", "-platform", "offscreen", "--tool=Upper Case"});
+        QVERIFY(line.run);
+        QCOMPARE(line.tools, (QStringList{"Temperature", "Upper Case"}));
+        QCOMPARE(basStartup::ReadCommandLine({"kestrix", "--tool"}).error,
+                 QStringLiteral("kestrix: Missing value after '--tool'. Try 'kestrix --help'.\n"));
+    }
+
     void helpListsTheOptionsButNotQts()
     {
         const auto line = basStartup::ReadCommandLine({"kestrix", "--help"});
         QVERIFY(line.output.contains("-h, --help"));
         QVERIFY(line.output.contains("-v, --version"));
+        QVERIFY(line.output.contains("--tool <caption>"));
         QVERIFY(!line.output.contains("--platform"));
         QVERIFY(!line.output.contains("--style"));
     }

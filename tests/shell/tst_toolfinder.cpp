@@ -165,6 +165,19 @@ private slots:
         QCOMPARE(m_main->OpenWindows().Count(), 0);
     }
 
+    void toolsNamedOnTheCommandLineOpenInOrder()
+    {
+        const auto line = basStartup::ReadCommandLine(
+            {"kestrix", "--tool", "Temperature", "--tool", "Nothing Like It", "--tool", "upper case"});
+        QCOMPARE(basStartup::OpenTools(*m_main, line.tools),
+                 QStringLiteral("kestrix: No tool is called 'Nothing Like It'.\n"));
+        const QList<ToolWindow *> opened = m_main->OpenWindows().Windows();
+        QCOMPARE(opened.size(), 2);
+        QCOMPARE(opened[0]->GetWindowType(), 37);
+        QCOMPARE(opened[1]->GetWindowType(), 0);
+        QCOMPARE(m_main->MdiArea()->activeSubWindow(), opened[1]->SubWindow());
+    }
+
     void theTreeStartsBelowTheBoxAndFollowsTheSidebar()
     {
         QTreeWidget *tree = m_main->ToolTree();
