@@ -71,19 +71,22 @@ QString ToCrLf(const QString &widgetText)
 {
     QString out;
     out.reserve(widgetText.size() + widgetText.size() / 16);
-    for (qsizetype i = 0; i < widgetText.size(); ++i) {
-        const QChar c = widgetText[i];
-        if (c == QLatin1Char('\r')) {
-            out += QLatin1String("\r\n");
-            if (i + 1 < widgetText.size() && widgetText[i + 1] == QLatin1Char('\n'))
-                ++i;
-        } else if (c == QLatin1Char('\n') || c == QChar::ParagraphSeparator
-                   || c == QChar::LineSeparator) {
-            out += QLatin1String("\r\n");
-        } else {
-            out += c;
-        }
+    const QChar *const end = widgetText.constEnd();
+    const QChar *run = widgetText.constBegin();
+    for (const QChar *p = run; p != end; ++p) {
+        const char16_t c = p->unicode();
+        if (c > u'\r' && c != QChar::LineSeparator && c != QChar::ParagraphSeparator)
+            continue;
+        if (c != u'\r' && c != u'\n' && c != QChar::LineSeparator
+            && c != QChar::ParagraphSeparator)
+            continue;
+        out.append(run, p - run);
+        out += QLatin1String("\r\n");
+        if (c == u'\r' && p + 1 != end && p[1] == u'\n')
+            ++p;
+        run = p + 1;
     }
+    out.append(run, end - run);
     return out;
 }
 

@@ -1,16 +1,19 @@
 // The text conversion window driven through its real widgets.
 #include "frmConvert1.h"
 #include "messagecatcher.h"
+#include "resultbox.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDeadlineTimer>
 #include <QLabel>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTextDocument>
 #include <QTimer>
 #include <QToolButton>
 
@@ -28,6 +31,23 @@ struct Window
         chkReverse = form.findChild<QCheckBox *>(u"chkReverse"_s);
         cmdCopy = form.findChild<QToolButton *>(u"cmdCopy"_s);
         lbl2 = form.findChild<QLabel *>(u"lbl2"_s);
+    }
+
+    // Lets the window convert what was typed (it converts at the next pass of
+    // the event loop) and the result box show it (a very long line waits for
+    // a pause in typing).
+    void settle()
+    {
+        QCoreApplication::sendPostedEvents();
+        QDeadlineTimer deadline(5000);
+        while (!ResultBox::IsShown(txtTo) && !deadline.hasExpired())
+            QTest::qWait(10);
+    }
+
+    QString result()
+    {
+        settle();
+        return txtTo->toPlainText();
     }
 
     frmConvert1 form;
@@ -66,6 +86,7 @@ private slots:
     void typingConvertsInTheTickedDirection_data();
     void typingConvertsInTheTickedDirection();
     void lineBreaksTypedInTheBox();
+    void burstOfKeysConvertsOnce();
     void clickingTheSwitchRecomputes();
     void oddInput_data();
     void oddInput();
@@ -75,6 +96,8 @@ private slots:
     void emptiedInput();
     void copyButton_data();
     void copyButton();
+    void resultFollowsEachEdit_data();
+    void resultFollowsEachEdit();
     void focusSelectsTheLine();
     void layoutFollowsTheWindow_data();
     void layoutFollowsTheWindow();
@@ -119,10 +142,10 @@ void tst_ConvertWindow::captionAndSwitchPerType()
     if (!switchCaption.isEmpty())
         QCOMPARE(w.chkReverse->text(), switchCaption);
     // A new window shows no result until the user types.
-    QCOMPARE(w.txtTo->toPlainText(), QString());
+    QCOMPARE(w.result(), QString());
     if (type == 3) {
         QTest::keyClicks(w.txtFrom, u"abc"_s);
-        QCOMPARE(w.txtTo->toPlainText(), QString());
+        QCOMPARE(w.result(), QString());
     }
 }
 
@@ -148,7 +171,7 @@ void tst_ConvertWindow::typingConvertsInTheTickedDirection()
     Window w(type);
     QTest::keyClicks(w.txtFrom, keys);
     QCOMPARE(w.txtFrom->toPlainText(), keys);
-    QCOMPARE(w.txtTo->toPlainText(), expected);
+    QCOMPARE(w.result(), expected);
 }
 
 void tst_ConvertWindow::lineBreaksTypedInTheBox()
@@ -158,19 +181,34 @@ void tst_ConvertWindow::lineBreaksTypedInTheBox()
     QTest::keyClicks(html.txtFrom, u"a"_s);
     QTest::keyClick(html.txtFrom, Qt::Key_Return);
     QTest::keyClicks(html.txtFrom, u"b"_s);
-    QCOMPARE(html.txtTo->toPlainText(), u"a<br>b"_s);
+    QCOMPARE(html.result(), u"a<br>b"_s);
 
     Window reverse(2);
     QTest::keyClicks(reverse.txtFrom, u"ab"_s);
     QTest::keyClick(reverse.txtFrom, Qt::Key_Return);
     QTest::keyClicks(reverse.txtFrom, u"cd"_s);
-    QCOMPARE(reverse.txtTo->toPlainText(), u"dc\nba"_s);
+    QCOMPARE(reverse.result(), u"dc\nba"_s);
 
     // A non-breaking space is its own character code, not a space.
     Window ascii(13);
     ascii.chkReverse->click();
     ascii.txtFrom->setPlainText(u"a\u00A0b\nc"_s);
-    QCOMPARE(ascii.txtTo->toPlainText(), u"97 160 98 13 10 99 "_s);
+    QCOMPARE(ascii.result(), u"97 160 98 13 10 99 "_s);
+}
+
+void tst_ConvertWindow::burstOfKeysConvertsOnce()
+{
+    Window w(0);
+    int shown = 0;
+    connect(w.txtTo->document(), &QTextDocument::contentsChange, this, [&shown] { ++shown; });
+    // Keys that arrive before the event loop runs again are converted together.
+    QTest::keyClicks(w.txtFrom, u"hello"_s);
+    QCOMPARE(w.result(), u"HELLO"_s);
+    QCOMPARE(shown, 1);
+    QTest::keyClick(w.txtFrom, Qt::Key_Backspace);
+    QTest::keyClick(w.txtFrom, Qt::Key_Backspace);
+    QCOMPARE(w.result(), u"HEL"_s);
+    QCOMPARE(shown, 2);
 }
 
 void tst_ConvertWindow::clickingTheSwitchRecomputes()
@@ -179,14 +217,14 @@ void tst_ConvertWindow::clickingTheSwitchRecomputes()
     w.form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w.form));
     w.txtFrom->setPlainText(u"ab"_s);
-    QCOMPARE(w.txtTo->toPlainText(), u"ab "_s);
+    QCOMPARE(w.result(), u"ab "_s);
     const QPoint box(8, w.chkReverse->height() / 2);
     QTest::mouseClick(w.chkReverse, Qt::LeftButton, {}, box);
     QVERIFY(!w.chkReverse->isChecked());
-    QCOMPARE(w.txtTo->toPlainText(), u"1 2 "_s);
+    QCOMPARE(w.result(), u"1 2 "_s);
     QTest::mouseClick(w.chkReverse, Qt::LeftButton, {}, box);
     QVERIFY(w.chkReverse->isChecked());
-    QCOMPARE(w.txtTo->toPlainText(), u"ab "_s);
+    QCOMPARE(w.result(), u"ab "_s);
     QCOMPARE(w.txtFrom->toPlainText(), u"ab"_s);
 }
 
@@ -219,7 +257,7 @@ void tst_ConvertWindow::oddInput()
     if (!ticked)
         w.chkReverse->click();
     w.txtFrom->setPlainText(input);
-    QCOMPARE(w.txtTo->toPlainText(), shown);
+    QCOMPARE(w.result(), shown);
 }
 
 void tst_ConvertWindow::limitMessages_data()
@@ -265,6 +303,7 @@ void tst_ConvertWindow::limitMessages()
 
     MessageCatcher catcher;
     w.txtFrom->setPlainText(text);
+    w.settle();
     const int expected = message.isEmpty() ? 0 : 1;
     QCOMPARE(catcher.seen.size(), expected);
     if (expected) {
@@ -275,14 +314,15 @@ void tst_ConvertWindow::limitMessages()
     // The input keeps everything typed; only the converted copy is cut.
     QCOMPARE(w.txtFrom->toPlainText().size(), length);
     if (type == 2) {
-        QCOMPARE(w.txtTo->toPlainText(), reversed(text.left(10000)));
+        QCOMPARE(w.result(), reversed(text.left(10000)));
     }
     if (type == 0)
-        QCOMPARE(w.txtTo->toPlainText(), text.toUpper());
+        QCOMPARE(w.result(), text.toUpper());
 
     // Every further change while over the limit shows the message again.
     w.txtFrom->moveCursor(QTextCursor::End);
     QTest::keyClick(w.txtFrom, Qt::Key_Z);
+    w.settle();
     QCOMPARE(catcher.seen.size(), afterOneMore);
 }
 
@@ -312,11 +352,11 @@ void tst_ConvertWindow::emptiedInput()
     if (!ticked)
         w.chkReverse->click();
     QTest::keyClicks(w.txtFrom, u"65 1"_s);
-    QVERIFY(w.txtTo->toPlainText() != expected);
+    QVERIFY(w.result() != expected);
     w.txtFrom->selectAll();
     QTest::keyClick(w.txtFrom, Qt::Key_Delete);
     QCOMPARE(w.txtFrom->toPlainText(), QString());
-    QCOMPARE(w.txtTo->toPlainText(), expected);
+    QCOMPARE(w.result(), expected);
 }
 
 void tst_ConvertWindow::copyButton_data()
@@ -327,6 +367,13 @@ void tst_ConvertWindow::copyButton_data()
     QTest::newRow("empty result empties the clipboard") << 0 << QString() << QString();
     QTest::newRow("lines") << 2 << u"ab\ncd"_s << u"dc\nba"_s;
     QTest::newRow("non-breaking space kept") << 0 << u"a\u00A0b"_s << u"A\u00A0B"_s;
+    // Codes give characters that no input box can hold; the copy is exactly
+    // the result, in the box's LF convention.
+    QTest::newRow("lone carriage return") << 13 << u"65 13 66"_s << u"A\rB"_s;
+    QTest::newRow("lone line feed") << 13 << u"65 10 66"_s << u"A\nB"_s;
+    QTest::newRow("carriage return before a line break")
+        << 13 << u"65 13 13 10 66"_s << u"A\r\nB"_s;
+    QTest::newRow("non-breaking space from its code") << 13 << u"65 160 66"_s << u"A\u00A0B"_s;
 }
 
 void tst_ConvertWindow::copyButton()
@@ -338,7 +385,51 @@ void tst_ConvertWindow::copyButton()
     w.form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w.form));
     w.txtFrom->setPlainText(input);
+    w.settle();
     QGuiApplication::clipboard()->setText(u"earlier"_s);
+    QTest::mouseClick(w.cmdCopy, Qt::LeftButton);
+    QCOMPARE(QGuiApplication::clipboard()->text(), copied);
+}
+
+void tst_ConvertWindow::resultFollowsEachEdit_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<QString>("copied");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("lone carriage return becomes a line break")
+        << 13 << u"65 13 66"_s << u"65 13 10 66"_s << u"A\nB"_s << u"A\nB"_s;
+    QTest::newRow("line break becomes a lone carriage return")
+        << 13 << u"65 13 10 66"_s << u"65 13 66"_s << u"A\rB"_s << u"A\nB"_s;
+    QTest::newRow("lone line feed becomes a line break")
+        << 13 << u"65 10 66"_s << u"65 13 10 66"_s << u"A\nB"_s << u"A\nB"_s;
+    QTest::newRow("carriage return moves past a line break")
+        << 13 << u"13 13 10"_s << u"13 10 13"_s << u"\n\r"_s << u"\n\n"_s;
+    QTest::newRow("line break inside a paragraph")
+        << 13 << u"65 66 67"_s << u"65 13 10 66 67"_s << u"A\nBC"_s << u"A\nBC"_s;
+    QTest::newRow("non-breaking space kept")
+        << 0 << u"a\u00A0b"_s << u"a\u00A0bc"_s << u"A\u00A0BC"_s << u"A BC"_s;
+    QTest::newRow("one half of a surrogate pair changes")
+        << 2 << u"a\U0001F600b"_s << u"a\U0001F601b"_s << u"b\U0001F601a"_s
+        << u"b\U0001F601a"_s;
+    QTest::newRow("emptied") << 1 << u"Ab\ncD"_s << QString() << QString() << QString();
+}
+
+void tst_ConvertWindow::resultFollowsEachEdit()
+{
+    QFETCH(int, type);
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    QFETCH(QString, copied);
+    QFETCH(QString, shown);
+    Window w(type);
+    w.form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w.form));
+    w.txtFrom->setPlainText(before);
+    w.settle();
+    w.txtFrom->setPlainText(after);
+    QCOMPARE(w.result(), shown);
     QTest::mouseClick(w.cmdCopy, Qt::LeftButton);
     QCOMPARE(QGuiApplication::clipboard()->text(), copied);
 }
@@ -419,7 +510,7 @@ void tst_ConvertWindow::tinyWindowKeepsWhatItCannotLayOut()
     QCOMPARE(w.lbl2->y(), 2);
     QCOMPARE(w.cmdCopy->y(), w.txtTo->y());
     QTest::keyClicks(w.txtFrom, u"e"_s);
-    QCOMPARE(w.txtTo->toPlainText(), u"e"_s);
+    QCOMPARE(w.result(), u"e"_s);
 }
 
 QTEST_MAIN(tst_ConvertWindow)

@@ -1,6 +1,8 @@
 #include "frmConvert1.h"
 
 #include "basglobal.h"
+#include "inputtext.h"
+#include "resultbox.h"
 #include "selectall.h"
 #include "textconversion.h"
 #include "twips.h"
@@ -9,21 +11,9 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPointer>
-#include <QTextDocument>
 #include <QToolButton>
 
 #include <exception>
-
-namespace {
-
-// The widget's own text with its paragraph and line separators as CR LF, and
-// non-breaking spaces kept (toPlainText would turn them into spaces).
-QString crLfText(const QPlainTextEdit *box)
-{
-    return basGlobal::ToCrLf(box->document()->toRawText());
-}
-
-} // namespace
 
 frmConvert1::frmConvert1(QWidget *parent) : ToolWindow(parent)
 {
@@ -38,6 +28,7 @@ frmConvert1::frmConvert1(QWidget *parent) : ToolWindow(parent)
     txtFrom->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Twips::Place(txtFrom, 60, 300, 4332, 1392);
     SelectAllOnFocus::Install(txtFrom);
+    m_input = new InputText(txtFrom);
 
     lbl2 = new QLabel(tr("Result:"), this);
     lbl2->setObjectName(QStringLiteral("lbl2"));
@@ -61,7 +52,7 @@ frmConvert1::frmConvert1(QWidget *parent) : ToolWindow(parent)
 
     resize(Twips::ToPxX(5352, this), Twips::ToPxY(3792, this));
 
-    connect(txtFrom, &QPlainTextEdit::textChanged, this, &frmConvert1::ConvertText);
+    connect(txtFrom, &QPlainTextEdit::textChanged, this, &frmConvert1::ConvertSoon);
     connect(chkReverse, &QCheckBox::toggled, this, &frmConvert1::ConvertText);
 }
 
@@ -79,11 +70,28 @@ void frmConvert1::SetWindowType(int type)
     layoutControls();
 }
 
+void frmConvert1::ConvertSoon()
+{
+    m_changed = true;
+    if (m_conversionDue)
+        return;
+    m_conversionDue = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_conversionDue = false;
+            if (m_changed)
+                ConvertText();
+        },
+        Qt::QueuedConnection);
+}
+
 void frmConvert1::ConvertText()
 {
+    m_changed = false;
     try {
         const int type = GetWindowType();
-        const TextConversion::Input input = TextConversion::ApplyLimit(type, crLfText(txtFrom));
+        const TextConversion::Input input = TextConversion::ApplyLimit(type, m_input->CrLf());
         if (!input.message.isEmpty()) {
             QPointer<frmConvert1> alive(this);
             basGlobal::ShowMessage(this, input.message, QMessageBox::Information);
@@ -92,7 +100,7 @@ void frmConvert1::ConvertText()
         }
         const QString result =
             TextConversion::Transform(type, chkReverse->isChecked(), input.text);
-        txtTo->setPlainText(basGlobal::FromCrLf(result));
+        ResultBox::ShowCrLf(txtTo, result);
     } catch (const std::exception &failure) {
         basGlobal::ShowMessage(this, QString::fromLocal8Bit(failure.what()));
     }
@@ -100,7 +108,7 @@ void frmConvert1::ConvertText()
 
 QString frmConvert1::resultText() const
 {
-    return basGlobal::FromCrLf(crLfText(txtTo));
+    return ResultBox::Text(txtTo);
 }
 
 void frmConvert1::resizeEvent(QResizeEvent *event)

@@ -3,6 +3,7 @@
 // tools a direction switch. The window type picks the transform.
 #include "toolwindow.h"
 
+class InputText;
 class QCheckBox;
 class QLabel;
 class QPlainTextEdit;
@@ -23,6 +24,9 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // Converts at the next pass of the event loop, so that the edits of a
+    // burst of keys that arrive together are converted once.
+    void ConvertSoon();
     void layoutControls();
     QString resultText() const;
 
@@ -32,4 +36,8 @@ private:
     QToolButton *cmdCopy = nullptr;
     QPlainTextEdit *txtTo = nullptr;
     QCheckBox *chkReverse = nullptr;
+
+    InputText *m_input = nullptr;
+    bool m_changed = false;       // the input changed since the last conversion
+    bool m_conversionDue = false; // a conversion is posted to the event loop
 };
