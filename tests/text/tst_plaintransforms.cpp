@@ -46,6 +46,7 @@ void tst_PlainTransforms::upperCase_data()
     QTest::addColumn<QString>("expected");
     QTest::newRow("empty") << QString() << QString();
     QTest::newRow("ascii") << u"Hello, World 42!"_s << u"HELLO, WORLD 42!"_s;
+    QTest::newRow("ascii beside the letters") << u"@AZ[`az{~\x7f"_s << u"@AZ[`AZ{~\x7f"_s;
     QTest::newRow("accented") << u"éàüç"_s << u"ÉÀÜÇ"_s;
     QTest::newRow("greek and cyrillic") << u"αβγ жук"_s << u"ΑΒΓ ЖУК"_s;
     // Sharp s and the fi ligature grow to two letters under full case rules;
@@ -72,6 +73,7 @@ void tst_PlainTransforms::lowerCase_data()
     QTest::addColumn<QString>("expected");
     QTest::newRow("empty") << QString() << QString();
     QTest::newRow("ascii") << u"Hello, World 42!"_s << u"hello, world 42!"_s;
+    QTest::newRow("ascii beside the letters") << u"@AZ[`az{~\x7f"_s << u"@az[`az{~\x7f"_s;
     QTest::newRow("accented") << u"ÉÀÜÇ"_s << u"éàüç"_s;
     QTest::newRow("cyrillic") << u"ЖУК"_s << u"жук"_s;
     // Dotted capital I lowers to i plus a combining dot outside Turkish; it
@@ -95,9 +97,12 @@ void tst_PlainTransforms::caseFollowsTheLocale()
     QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
     const QString upper = ToUpperCase(u"istanbul"_s);
     const QString lower = ToLowerCase(u"ISTANBUL"_s);
+    QLocale::setDefault(QLocale(QLocale::Azerbaijani, QLocale::Azerbaijan));
+    const QString azeri = ToUpperCase(u"bir"_s);
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     QCOMPARE(upper, u"İSTANBUL"_s);
     QCOMPARE(lower, u"ıstanbul"_s);
+    QCOMPARE(azeri, u"BİR"_s);
     QCOMPARE(ToUpperCase(u"istanbul"_s), u"ISTANBUL"_s);
 }
 

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 namespace {
 
@@ -95,9 +96,35 @@ private:
     QHash<char32_t, bool> m_other;
 };
 
+// Plain ASCII follows the same case rule in every locale but those with a
+// dotted and a dotless i; it is mapped here without the locale's full
+// machinery, which costs several times as much on a big text.
+std::optional<QString> asciiMapped(const QLocale &locale, const QString &text, Case to)
+{
+    if (locale.language() == QLocale::Turkish || locale.language() == QLocale::Azerbaijani)
+        return std::nullopt;
+    const char16_t *in = reinterpret_cast<const char16_t *>(text.constData());
+    const qsizetype n = text.size();
+    char16_t any = 0;
+    for (qsizetype i = 0; i < n; ++i)
+        any |= in[i];
+    if (any >= 0x80)
+        return std::nullopt;
+    QString out(n, Qt::Uninitialized);
+    char16_t *o = reinterpret_cast<char16_t *>(out.data());
+    const char16_t from = to == Case::Upper ? u'a' : u'A';
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = in[i];
+        o[i] = char16_t(c - from) < 26 ? char16_t(c ^ 0x20) : c;
+    }
+    return out;
+}
+
 QString mapCase(const QString &text, Case to)
 {
     const QLocale locale;
+    if (auto ascii = asciiMapped(locale, text, to))
+        return *std::move(ascii);
     QString whole = localeMapped(locale, text, to);
     if (whole.size() == text.size())
         return whole;
