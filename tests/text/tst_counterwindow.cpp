@@ -1,6 +1,7 @@
 // The occurrence counter driven through its real widgets.
 #include "frmConvert5.h"
 #include "messagecatcher.h"
+#include "resultbox.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -39,6 +40,22 @@ struct Window
         return txtFrom->textCursor().selectedText().replace(QChar::ParagraphSeparator, u'\n');
     }
     int selectionStart() const { return txtFrom->textCursor().selectionStart(); }
+
+    // The window recomputes at the next pass of the event loop; a very long
+    // result line waits for a pause in typing before the box shows it.
+    static void settle(QPlainTextEdit *shown = nullptr)
+    {
+        QCoreApplication::sendPostedEvents();
+        QDeadlineTimer deadline(5000);
+        while (shown && !ResultBox::IsShown(shown) && !deadline.hasExpired())
+            QTest::qWait(10);
+    }
+
+    QString count()
+    {
+        settle();
+        return txtTo->text();
+    }
 
     frmConvert5 form;
     QPlainTextEdit *txtFrom = nullptr;
@@ -85,7 +102,7 @@ void tst_CounterWindow::captionsAndControls()
     QVERIFY(w.cmdCopy && w.cmdShow && !w.cmdShow->icon().isNull());
     QVERIFY(!w.txtTo->isReadOnly());
     QCOMPARE(w.txtTo->palette().color(QPalette::Base), w.txtTo->palette().color(QPalette::Button));
-    QCOMPARE(w.txtTo->text(), QString());
+    QCOMPARE(w.count(), QString());
 }
 
 void tst_CounterWindow::countsOnEveryChange_data()
@@ -114,11 +131,11 @@ void tst_CounterWindow::countsOnEveryChange()
     Window w;
     w.txtFind->setText(find);
     w.txtFrom->setPlainText(input);
-    QCOMPARE(w.txtTo->text(), count);
+    QCOMPARE(w.count(), count);
     w.txtFind->setText(QString());
-    QCOMPARE(w.txtTo->text(), QString());
+    QCOMPARE(w.count(), QString());
     w.txtFind->setText(find);
-    QCOMPARE(w.txtTo->text(), count);
+    QCOMPARE(w.count(), count);
 }
 
 void tst_CounterWindow::findNextWalksThenStartsOver()
@@ -127,7 +144,7 @@ void tst_CounterWindow::findNextWalksThenStartsOver()
     w.show();
     QTest::keyClicks(w.txtFrom, u"aaaa"_s);
     QTest::keyClicks(w.txtFind, u"aa"_s);
-    QCOMPARE(w.txtTo->text(), u"3"_s);
+    QCOMPARE(w.count(), u"3"_s);
 
     MessageCatcher catcher;
     for (int start : {0, 1, 2}) {

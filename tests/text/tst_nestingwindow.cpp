@@ -42,7 +42,21 @@ struct Window
     }
     ~Window() { delete form; }
 
-    QString result() const { return ResultBox::Text(txtTo); }
+    // The window recomputes at the next pass of the event loop; a very long
+    // result line waits for a pause in typing before the box shows it.
+    static void settle(QPlainTextEdit *shown = nullptr)
+    {
+        QCoreApplication::sendPostedEvents();
+        QDeadlineTimer deadline(5000);
+        while (shown && !ResultBox::IsShown(shown) && !deadline.hasExpired())
+            QTest::qWait(10);
+    }
+
+    QString result()
+    {
+        settle(txtTo);
+        return ResultBox::Text(txtTo);
+    }
 
     QPointer<frmProgNesting> form;
     QComboBox *cmbNesting = nullptr;

@@ -34,6 +34,25 @@ struct Window
     {
         form.show();
         QVERIFY(QTest::qWaitForWindowActive(&form));
+        // The input takes the focus and selects its line before any typing.
+        QTRY_VERIFY(txtFrom->hasFocus());
+        QCoreApplication::processEvents();
+    }
+
+    // The window recomputes at the next pass of the event loop; a very long
+    // result line waits for a pause in typing before the box shows it.
+    static void settle(QPlainTextEdit *shown = nullptr)
+    {
+        QCoreApplication::sendPostedEvents();
+        QDeadlineTimer deadline(5000);
+        while (shown && !ResultBox::IsShown(shown) && !deadline.hasExpired())
+            QTest::qWait(10);
+    }
+
+    QString result()
+    {
+        settle(txtTo);
+        return txtTo->toPlainText();
     }
 
     frmConvert4 form;
@@ -101,7 +120,7 @@ void tst_ReplaceWindow::captionsAndControls()
     // The result may be edited, yet it wears the result boxes' colour.
     QVERIFY(!w.txtTo->isReadOnly());
     QCOMPARE(w.txtTo->palette().color(QPalette::Base), w.txtTo->palette().color(QPalette::Button));
-    QCOMPARE(w.txtTo->toPlainText(), QString());
+    QCOMPARE(w.result(), QString());
 }
 
 void tst_ReplaceWindow::replacesOnEveryChange_data()
@@ -133,6 +152,7 @@ void tst_ReplaceWindow::replacesOnEveryChange()
     w.txtFind->setText(find);
     w.txtReplace->setText(with);
     w.txtFrom->setPlainText(input);
+    w.settle(w.txtTo);
     QCOMPARE(ResultBox::Text(w.txtTo), expected);
     QCOMPARE(ResultBox::Text(w.txtFrom), input);
 }
@@ -142,15 +162,15 @@ void tst_ReplaceWindow::typingInAnyFieldRecomputes()
     Window w;
     w.show();
     QTest::keyClicks(w.txtFrom, u"cat"_s);
-    QCOMPARE(w.txtTo->toPlainText(), u"cat"_s);
+    QCOMPARE(w.result(), u"cat"_s);
     QTest::keyClick(w.txtFrom, Qt::Key_Return);
     QTest::keyClicks(w.txtFrom, u"scatter"_s);
     QTest::keyClicks(w.txtFind, u"at"_s);
-    QCOMPARE(w.txtTo->toPlainText(), u"c\nscter"_s);
+    QCOMPARE(w.result(), u"c\nscter"_s);
     QTest::keyClicks(w.txtReplace, u"og"_s);
-    QCOMPARE(w.txtTo->toPlainText(), u"cog\nscogter"_s);
+    QCOMPARE(w.result(), u"cog\nscogter"_s);
     QTest::keyClick(w.txtFind, Qt::Key_Backspace);
-    QCOMPARE(w.txtTo->toPlainText(), u"cogt\nscogtter"_s);
+    QCOMPARE(w.result(), u"cogt\nscogtter"_s);
 }
 
 void tst_ReplaceWindow::editsOfTheResultAreOverwritten()
@@ -158,11 +178,12 @@ void tst_ReplaceWindow::editsOfTheResultAreOverwritten()
     Window w;
     w.show();
     w.txtFrom->setPlainText(u"abc"_s);
+    w.settle(w.txtTo);
     w.txtTo->moveCursor(QTextCursor::End);
     QTest::keyClicks(w.txtTo, u"XYZ"_s);
-    QCOMPARE(w.txtTo->toPlainText(), u"abcXYZ"_s);
+    QCOMPARE(w.result(), u"abcXYZ"_s);
     QTest::keyClicks(w.txtFind, u"b"_s);
-    QCOMPARE(w.txtTo->toPlainText(), u"ac"_s);
+    QCOMPARE(w.result(), u"ac"_s);
 }
 
 void tst_ReplaceWindow::transferAppliesTheReplacementAgain()
@@ -172,14 +193,14 @@ void tst_ReplaceWindow::transferAppliesTheReplacementAgain()
     w.txtFind->setText(u"a"_s);
     w.txtReplace->setText(u"ab"_s);
     w.txtFrom->setPlainText(u"a"_s);
-    QCOMPARE(w.txtTo->toPlainText(), u"ab"_s);
+    QCOMPARE(w.result(), u"ab"_s);
     QTest::mouseClick(w.cmdTransfer, Qt::LeftButton);
     QCOMPARE(w.txtFrom->toPlainText(), u"ab"_s);
-    QCOMPARE(w.txtTo->toPlainText(), u"abb"_s);
+    QCOMPARE(w.result(), u"abb"_s);
     // The transfer is one edit of the input, which the user can undo.
     w.txtFrom->undo();
     QCOMPARE(w.txtFrom->toPlainText(), u"a"_s);
-    QCOMPARE(w.txtTo->toPlainText(), u"ab"_s);
+    QCOMPARE(w.result(), u"ab"_s);
 }
 
 void tst_ReplaceWindow::transferTakesAnEditedResult()
@@ -187,11 +208,13 @@ void tst_ReplaceWindow::transferTakesAnEditedResult()
     Window w;
     w.show();
     w.txtFrom->setPlainText(u"one\ntwo"_s);
+    w.settle(w.txtTo);
     w.txtTo->moveCursor(QTextCursor::End);
     QTest::keyClick(w.txtTo, Qt::Key_Return);
     QTest::keyClicks(w.txtTo, u"three\u00A0"_s);
     QTest::mouseClick(w.cmdTransfer, Qt::LeftButton);
     QCOMPARE(ResultBox::Text(w.txtFrom), u"one\ntwo\nthree\u00A0"_s);
+    w.settle(w.txtTo);
     QCOMPARE(ResultBox::Text(w.txtTo), u"one\ntwo\nthree\u00A0"_s);
 }
 
@@ -232,7 +255,7 @@ void tst_ReplaceWindow::focusSelectsEachInput()
     QTRY_COMPARE(w.txtFind->selectedText(), u"find me"_s);
     QTest::keyClicks(w.txtFind, u"i"_s);
     QCOMPARE(w.txtFind->text(), u"i"_s);
-    QCOMPARE(w.txtTo->toPlainText(), u"fwith thisrst lwith thisne\nsecond"_s);
+    QCOMPARE(w.result(), u"fwith thisrst lwith thisne\nsecond"_s);
 }
 
 void tst_ReplaceWindow::layoutFollowsTheWindow_data()

@@ -2,6 +2,7 @@
 
 #include "basglobal.h"
 #include "inputtext.h"
+#include "recomputation.h"
 #include "resultbox.h"
 #include "selectall.h"
 #include "textconversion.h"
@@ -52,8 +53,9 @@ frmConvert1::frmConvert1(QWidget *parent) : ToolWindow(parent)
 
     resize(Twips::ToPxX(5352, this), Twips::ToPxY(3792, this));
 
-    connect(txtFrom, &QPlainTextEdit::textChanged, this, &frmConvert1::ConvertSoon);
-    connect(chkReverse, &QCheckBox::toggled, this, &frmConvert1::ConvertText);
+    m_conversion = new Recomputation(this, [this] { ConvertText(); });
+    connect(txtFrom, &QPlainTextEdit::textChanged, m_conversion, &Recomputation::Request);
+    connect(chkReverse, &QCheckBox::toggled, m_conversion, &Recomputation::Now);
 }
 
 void frmConvert1::SetWindowType(int type)
@@ -70,25 +72,8 @@ void frmConvert1::SetWindowType(int type)
     layoutControls();
 }
 
-void frmConvert1::ConvertSoon()
-{
-    m_changed = true;
-    if (m_conversionDue)
-        return;
-    m_conversionDue = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            m_conversionDue = false;
-            if (m_changed)
-                ConvertText();
-        },
-        Qt::QueuedConnection);
-}
-
 void frmConvert1::ConvertText()
 {
-    m_changed = false;
     try {
         const int type = GetWindowType();
         const TextConversion::Input input = TextConversion::ApplyLimit(type, m_input->CrLf());
@@ -108,6 +93,7 @@ void frmConvert1::ConvertText()
 
 QString frmConvert1::resultText() const
 {
+    m_conversion->Finish();
     return ResultBox::Text(txtTo);
 }
 

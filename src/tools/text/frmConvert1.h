@@ -4,6 +4,7 @@
 #include "toolwindow.h"
 
 class InputText;
+class Recomputation;
 class QCheckBox;
 class QLabel;
 class QPlainTextEdit;
@@ -24,9 +25,6 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    // Converts at the next pass of the event loop, so that the edits of a
-    // burst of keys that arrive together are converted once.
-    void ConvertSoon();
     void layoutControls();
     QString resultText() const;
 
@@ -38,6 +36,7 @@ private:
     QCheckBox *chkReverse = nullptr;
 
     InputText *m_input = nullptr;
-    bool m_changed = false;       // the input changed since the last conversion
-    bool m_conversionDue = false; // a conversion is posted to the event loop
+    // Edits convert at the next pass of the event loop, so that the edits of a
+    // burst of keys that arrive together are converted once.
+    Recomputation *m_conversion = nullptr;
 };

@@ -3,6 +3,8 @@
 #include "basglobal.h"
 #include "icons.h"
 #include "replaceall.h"
+#include "inputtext.h"
+#include "recomputation.h"
 #include "resultbox.h"
 #include "selectall.h"
 #include "twips.h"
@@ -61,7 +63,10 @@ frmConvert4::frmConvert4(QWidget *parent) : ToolWindow(parent)
     Twips::Place(txtTo, 360, 2700, 4032, 1272);
 
     cmdCopy = basGlobal::MakeCopyButton(this, QStringLiteral("cmdCopy"),
-                                        [this] { return ResultBox::Text(txtTo); });
+                                        [this] {
+                                            m_replacement->Finish();
+                                            return ResultBox::Text(txtTo);
+                                        });
     Twips::Place(cmdCopy, 60, 2700, 312, 312);
 
     cmdTransfer = new QToolButton(this);
@@ -72,28 +77,30 @@ frmConvert4::frmConvert4(QWidget *parent) : ToolWindow(parent)
 
     resize(Twips::ToPxX(6672, this), Twips::ToPxY(4416, this));
 
-    connect(txtFrom, &QPlainTextEdit::textChanged, this, &frmConvert4::ReplaceText);
-    connect(txtFind, &QLineEdit::textChanged, this, &frmConvert4::ReplaceText);
-    connect(txtReplace, &QLineEdit::textChanged, this, &frmConvert4::ReplaceText);
+    m_input = new InputText(txtFrom);
+    m_replacement = new Recomputation(this, [this] { ReplaceText(); });
+    connect(txtFrom, &QPlainTextEdit::textChanged, m_replacement, &Recomputation::Request);
+    connect(txtFind, &QLineEdit::textChanged, m_replacement, &Recomputation::Request);
+    connect(txtReplace, &QLineEdit::textChanged, m_replacement, &Recomputation::Request);
     connect(cmdTransfer, &QToolButton::clicked, this, &frmConvert4::transfer);
 }
 
 void frmConvert4::ReplaceText()
 {
-    const QString input = basGlobal::ToCrLf(txtFrom->document()->toRawText());
-    const QString result = ReplaceAll(input, txtFind->text(), txtReplace->text());
-    ResultBox::Show(txtTo, basGlobal::FromCrLf(result));
+    ResultBox::ShowCrLf(txtTo, ReplaceAll(m_input->CrLf(), txtFind->text(), txtReplace->text()));
 }
 
 void frmConvert4::transfer()
 {
     // One edit of the input, so the user can undo the transfer; its change
     // recomputes the result at once.
+    m_replacement->Finish();
     QTextCursor cursor(txtFrom->document());
     cursor.beginEditBlock();
     cursor.select(QTextCursor::Document);
     cursor.insertText(ResultBox::Text(txtTo));
     cursor.endEditBlock();
+    m_replacement->Now();
 }
 
 void frmConvert4::resizeEvent(QResizeEvent *event)

@@ -5,7 +5,9 @@
 // replacements can be applied one after the other.
 #include "toolwindow.h"
 
+class InputText;
 class QLabel;
+class Recomputation;
 class QLineEdit;
 class QPlainTextEdit;
 class QToolButton;
@@ -36,4 +38,8 @@ private:
     QToolButton *cmdCopy = nullptr;
     QToolButton *cmdTransfer = nullptr;
     QPlainTextEdit *txtTo = nullptr;
+
+    InputText *m_input = nullptr;
+    // Changes replace at the next pass of the event loop, once for a burst.
+    Recomputation *m_replacement = nullptr;
 };

@@ -2,7 +2,9 @@
 
 #include "basglobal.h"
 #include "icons.h"
+#include "inputtext.h"
 #include "occurrences.h"
+#include "recomputation.h"
 #include "selectall.h"
 #include "twips.h"
 
@@ -51,7 +53,10 @@ frmConvert5::frmConvert5(QWidget *parent) : ToolWindow(parent)
     Twips::Place(txtTo, 360, 3120, 3732, 312);
 
     cmdCopy = basGlobal::MakeCopyButton(this, QStringLiteral("cmdCopy"),
-                                        [this] { return txtTo->text(); });
+                                        [this] {
+                                            m_count->Finish();
+                                            return txtTo->text();
+                                        });
     Twips::Place(cmdCopy, 60, 3120, 312, 312);
 
     cmdShow = new QToolButton(this);
@@ -62,15 +67,14 @@ frmConvert5::frmConvert5(QWidget *parent) : ToolWindow(parent)
 
     resize(Twips::ToPxX(6240, this), Twips::ToPxY(4032, this));
 
-    connect(txtFrom, &QPlainTextEdit::textChanged, this, &frmConvert5::CountOccurrences);
-    connect(txtFind, &QLineEdit::textChanged, this, &frmConvert5::CountOccurrences);
+    m_input = new InputText(txtFrom);
+    m_count = new Recomputation(this, [this] { CountOccurrences(); });
+    connect(txtFrom, &QPlainTextEdit::textChanged, m_count, &Recomputation::Request);
+    connect(txtFind, &QLineEdit::textChanged, m_count, &Recomputation::Request);
     connect(cmdShow, &QToolButton::clicked, this, &frmConvert5::ShowNextOccurrence);
 }
 
-QString frmConvert5::inputText() const
-{
-    return basGlobal::ToCrLf(txtFrom->document()->toRawText());
-}
+QString frmConvert5::inputText() const { return m_input->CrLf(); }
 
 void frmConvert5::CountOccurrences()
 {

@@ -4,7 +4,9 @@
 // find-next button that selects the occurrences one after the other.
 #include "toolwindow.h"
 
+class InputText;
 class QLabel;
+class Recomputation;
 class QLineEdit;
 class QPlainTextEdit;
 class QToolButton;
@@ -30,6 +32,9 @@ private:
     // 1-based start of the next find-next search; 0 starts from the beginning.
     // Only the find-next button moves it, edits leave it where it was.
     qint32 m_nextPosition = 0;
+    InputText *m_input = nullptr;
+    // Changes count at the next pass of the event loop, once for a burst.
+    Recomputation *m_count = nullptr;
 
     QLabel *lbl1 = nullptr;
     QPlainTextEdit *txtFrom = nullptr;

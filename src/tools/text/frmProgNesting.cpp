@@ -1,7 +1,9 @@
 #include "frmProgNesting.h"
 
 #include "basglobal.h"
+#include "inputtext.h"
 #include "nestingfile.h"
+#include "recomputation.h"
 #include "resultbox.h"
 #include "textfile.h"
 #include "twips.h"
@@ -64,14 +66,19 @@ frmProgNesting::frmProgNesting(QWidget *parent) : ToolWindow(parent)
     Twips::Place(txtTo, 360, 2700, 4032, 1272);
 
     cmdCopy = basGlobal::MakeCopyButton(this, QStringLiteral("cmdCopy"),
-                                        [this] { return ResultBox::Text(txtTo); });
+                                        [this] {
+                                            m_indenting->Finish();
+                                            return ResultBox::Text(txtTo);
+                                        });
     Twips::Place(cmdCopy, 60, 2700, 312, 312);
 
     resize(Twips::ToPxX(DesignWidth, this), Twips::ToPxY(DesignHeight, this));
     SetDesignSize(DesignWidth, DesignHeight);
 
     connect(cmbNesting, &QComboBox::currentIndexChanged, this, &frmProgNesting::LoadNestingFile);
-    connect(txtFrom, &QPlainTextEdit::textChanged, this, &frmProgNesting::IndentByNesting);
+    m_input = new InputText(txtFrom);
+    m_indenting = new Recomputation(this, [this] { IndentByNesting(); });
+    connect(txtFrom, &QPlainTextEdit::textChanged, m_indenting, &Recomputation::Request);
 }
 
 void frmProgNesting::Activated()
@@ -129,8 +136,7 @@ void frmProgNesting::LoadNestingFile()
 
 void frmProgNesting::IndentByNesting()
 {
-    const QString input = basGlobal::ToCrLf(txtFrom->document()->toRawText());
-    ResultBox::Show(txtTo, basGlobal::FromCrLf(::IndentByNesting(input, m_records)));
+    ResultBox::ShowCrLf(txtTo, ::IndentByNesting(m_input->CrLf(), m_records));
 }
 
 

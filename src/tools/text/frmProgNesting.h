@@ -7,7 +7,9 @@
 
 #include <QList>
 
+class InputText;
 class QComboBox;
+class Recomputation;
 class QLabel;
 class QPlainTextEdit;
 class QToolButton;
@@ -39,6 +41,9 @@ private:
 
     QList<NestingRecord> m_records;
     bool m_listFilled = false;
+    InputText *m_input = nullptr;
+    // Edits indent at the next pass of the event loop, once for a burst.
+    Recomputation *m_indenting = nullptr;
 
     QLabel *Label1 = nullptr;
     QComboBox *cmbNesting = nullptr;
