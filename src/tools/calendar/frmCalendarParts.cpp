@@ -1,6 +1,7 @@
 #include "frmCalendarParts.h"
 
 #include "basglobal.h"
+#include "controls.h"
 #include "twips.h"
 
 #include <QFocusEvent>
@@ -32,10 +33,7 @@ protected:
 QLabel *MakeLabel(QWidget *parent, const char *name, const QString &text, double top,
                   double width)
 {
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(name));
-    Twips::Place(label, Margin, top, width, 252);
-    return label;
+    return Controls::Label(parent, name, text, Margin, top, width, 252);
 }
 
 QLineEdit *MakeDateBox(QWidget *parent, const char *name, double top)

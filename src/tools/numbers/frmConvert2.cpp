@@ -1,6 +1,7 @@
 #include "frmConvert2.h"
 
 #include "basglobal.h"
+#include "controls.h"
 #include "frmPairLayout.h"
 #include "frmSymbolBox.h"
 #include "selectall.h"
@@ -44,9 +45,7 @@ frmConvert2::frmConvert2(QWidget *parent) : ToolWindow(parent)
     setObjectName(QStringLiteral("frmConvert2"));
     setWindowTitle(QStringLiteral("Calculator"));
 
-    txtFrom = new QLineEdit(this);
-    txtFrom->setObjectName(QStringLiteral("txtFrom"));
-    Twips::Place(txtFrom, 120, 180, 2172, 312);
+    txtFrom = Controls::LineEdit(this, "txtFrom", 120, 180, 2172, 312);
     SymbolBox::Install(txtFrom);
     SelectAllOnFocus::Install(txtFrom);
 
@@ -58,9 +57,7 @@ frmConvert2::frmConvert2(QWidget *parent) : ToolWindow(parent)
                                         [this] { return txtTo->text(); });
     Twips::Place(cmdCopy, 120, 600, 312, 312);
 
-    txtTo = new QLineEdit(this);
-    txtTo->setObjectName(QStringLiteral("txtTo"));
-    Twips::Place(txtTo, 420, 600, 1872, 312);
+    txtTo = Controls::LineEdit(this, "txtTo", 420, 600, 1872, 312);
     basGlobal::StyleResultBox(txtTo);
 
     cmbUnitTo = new QComboBox(this);

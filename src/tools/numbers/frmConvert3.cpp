@@ -3,6 +3,7 @@
 #include "basglobal.h"
 #include "clicklabel.h"
 #include "componentcalc.h"
+#include "controls.h"
 #include "frmMathParts.h"
 #include "frmSymbolBox.h"
 #include "selectall.h"
@@ -41,10 +42,10 @@ frmConvert3::frmConvert3(QWidget *parent) : ToolWindow(parent)
 
     const double tops[4] = {780, 1440, 2100, 2760};
     const double widths[4] = {2232, 2232, 1812, 2232};
-    lblX = MathParts::MakeLabel(this, "lblX", QStringLiteral("X Component"), 120, 540);
-    Label1 = MathParts::MakeLabel(this, "Label1", QStringLiteral("Y Component"), 120, 1200);
-    Label2 = MathParts::MakeLabel(this, "Label2", QStringLiteral("Angle"), 120, 1860);
-    Label3 = MathParts::MakeLabel(this, "Label3", QStringLiteral("Radius"), 120, 2520);
+    lblX = Controls::Label(this, "lblX", QStringLiteral("X Component"), 120, 540);
+    Label1 = Controls::Label(this, "Label1", QStringLiteral("Y Component"), 120, 1200);
+    Label2 = Controls::Label(this, "Label2", QStringLiteral("Angle"), 120, 1860);
+    Label3 = Controls::Label(this, "Label3", QStringLiteral("Radius"), 120, 2520);
 
     for (int i = 0; i < 4; ++i) {
         QLineEdit *box = new QLineEdit(this);

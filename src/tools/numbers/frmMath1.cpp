@@ -1,9 +1,10 @@
 #include "frmMath1.h"
 
 #include "basglobal.h"
+#include "controls.h"
 #include "frmMathParts.h"
-#include "resizerule.h"
 #include "integertools.h"
+#include "resizerule.h"
 #include "twips.h"
 
 #include <QLabel>
@@ -20,11 +21,11 @@ frmMath1::frmMath1(QWidget *parent) : ToolWindow(parent)
     setObjectName(QStringLiteral("frmMath1"));
     setWindowTitle(QStringLiteral("Form1"));
 
-    Label1 = MathParts::MakeLabel(this, "Label1", QStringLiteral("First number:"), 120, 120);
+    Label1 = Controls::Label(this, "Label1", QStringLiteral("First number:"), 120, 120);
     txtFirst = MathParts::MakeInputBox(this, "txtFirst", 120, 360, 2292);
-    Label2 = MathParts::MakeLabel(this, "Label2", QStringLiteral("Second number:"), 120, 720);
+    Label2 = Controls::Label(this, "Label2", QStringLiteral("Second number:"), 120, 720);
     txtSecond = MathParts::MakeInputBox(this, "txtSecond", 120, 960, 2292);
-    lblResult = MathParts::MakeLabel(this, "lblResult", QStringLiteral("Result"), 120, 1380);
+    lblResult = Controls::Label(this, "lblResult", QStringLiteral("Result"), 120, 1380);
     cmdCopy = basGlobal::MakeCopyButton(this, QStringLiteral("cmdCopy"),
                                         [this] { return txtResult->text(); });
     Twips::Place(cmdCopy, 120, 1620, 312, 312);

@@ -1,9 +1,10 @@
 #include "frmMath4.h"
 
 #include "basglobal.h"
+#include "controls.h"
 #include "frmMathParts.h"
-#include "resizerule.h"
 #include "integertools.h"
+#include "resizerule.h"
 #include "twips.h"
 
 #include <QLabel>
@@ -15,9 +16,9 @@ frmMath4::frmMath4(QWidget *parent) : ToolWindow(parent)
     setObjectName(QStringLiteral("frmMath4"));
     setWindowTitle(QStringLiteral("Happy Number?"));
 
-    Label1 = MathParts::MakeLabel(this, "Label1", QStringLiteral("Number:"), 120, 120);
+    Label1 = Controls::Label(this, "Label1", QStringLiteral("Number:"), 120, 120);
     txtFirst = MathParts::MakeInputBox(this, "txtFirst", 120, 360, 2292);
-    lblResult = MathParts::MakeLabel(this, "lblResult", QStringLiteral("Result"), 120, 780);
+    lblResult = Controls::Label(this, "lblResult", QStringLiteral("Result"), 120, 780);
     cmdCopy = basGlobal::MakeCopyButton(this, QStringLiteral("cmdCopy"),
                                         [this] { return txtResult->text(); });
     Twips::Place(cmdCopy, 120, 1020, 312, 312);

@@ -1,6 +1,7 @@
 #include "frmMathParts.h"
 
 #include "basglobal.h"
+#include "controls.h"
 #include "selectall.h"
 #include "twips.h"
 
@@ -9,31 +10,10 @@
 
 namespace MathParts {
 
-namespace {
-QLineEdit *makeBox(QWidget *parent, const char *name, double left, double top, double width)
-{
-    auto *box = new QLineEdit(parent);
-    box->setObjectName(QLatin1String(name));
-    Twips::Place(box, left, top, width, 312);
-    return box;
-}
-} // namespace
-
-QLabel *MakeLabel(QWidget *parent, const char *name, const QString &text, double left,
-                  double top)
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(name));
-    label->adjustSize();
-    Twips::SetLeft(label, left);
-    Twips::SetTop(label, top);
-    return label;
-}
-
 QLineEdit *MakeInputBox(QWidget *parent, const char *name, double left, double top,
                         double width)
 {
-    QLineEdit *box = makeBox(parent, name, left, top, width);
+    QLineEdit *box = Controls::LineEdit(parent, name, left, top, width, 312);
     SelectAllOnFocus::Install(box);
     return box;
 }
@@ -41,7 +21,7 @@ QLineEdit *MakeInputBox(QWidget *parent, const char *name, double left, double t
 QLineEdit *MakeResultBox(QWidget *parent, const char *name, double left, double top,
                          double width)
 {
-    QLineEdit *box = makeBox(parent, name, left, top, width);
+    QLineEdit *box = Controls::LineEdit(parent, name, left, top, width, 312);
     basGlobal::StyleResultBox(box);
     return box;
 }

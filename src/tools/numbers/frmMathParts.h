@@ -9,9 +9,6 @@ class QWidget;
 
 namespace MathParts {
 
-QLabel *MakeLabel(QWidget *parent, const char *name, const QString &text, double left,
-                  double top);
-
 // An input box (312 twips high) that selects its text when it gets the focus.
 QLineEdit *MakeInputBox(QWidget *parent, const char *name, double left, double top,
                         double width);

@@ -2,6 +2,7 @@
 
 #include "basglobal.h"
 #include "binaryselector.h"
+#include "controls.h"
 #include "frmBinaryLamp.h"
 #include "frmControlParts.h"
 #include "selectall.h"
@@ -51,29 +52,29 @@ frmBinary::frmBinary(QWidget *parent)
     setObjectName(QStringLiteral("frmBinary"));
     setWindowTitle(QStringLiteral("Binary Selector"));
 
-    Label1 = ControlParts::MakeLabel(this, "Label1", QStringLiteral("Binary"), 120, 60);
+    Label1 = Controls::Label(this, "Label1", QStringLiteral("Binary"), 120, 60);
     cmdBinary = basGlobal::MakeCopyButton(this, QStringLiteral("cmdBinary"),
                                           [this] { return txtBinary->text(); });
     Twips::Place(cmdBinary, 120, 300, 312, 312);
-    txtBinary = ControlParts::MakeBox(this, "txtBinary", 420, 300, 4512, 312);
+    txtBinary = Controls::LineEdit(this, "txtBinary", 420, 300, 4512, 312);
     txtBinary->setFont(ControlParts::BinaryFont());
     txtBinary->setMaxLength(BinaryTypingLimit);
 
-    Label2 = ControlParts::MakeLabel(this, "Label2", QStringLiteral("Hexadecimal"), 120, 720);
+    Label2 = Controls::Label(this, "Label2", QStringLiteral("Hexadecimal"), 120, 720);
     cmdHex = basGlobal::MakeCopyButton(this, QStringLiteral("cmdHex"),
                                        [this] { return txtHex->text(); });
     Twips::Place(cmdHex, 120, 960, 312, 312);
-    txtHex = ControlParts::MakeBox(this, "txtHex", 420, 960, 1752, 312);
+    txtHex = Controls::LineEdit(this, "txtHex", 420, 960, 1752, 312);
     txtHex->setMaxLength(4);
 
-    Label3 = ControlParts::MakeLabel(this, "Label3", QStringLiteral("Decimal"), 2280, 720);
+    Label3 = Controls::Label(this, "Label3", QStringLiteral("Decimal"), 2280, 720);
     cmdDecimal = basGlobal::MakeCopyButton(this, QStringLiteral("cmdDecimal"),
                                            [this] { return txtDecimal->text(); });
     Twips::Place(cmdDecimal, 2280, 960, 312, 312);
-    txtDecimal = ControlParts::MakeBox(this, "txtDecimal", 2580, 960, 2352, 312);
+    txtDecimal = Controls::LineEdit(this, "txtDecimal", 2580, 960, 2352, 312);
     txtDecimal->setMaxLength(5);
 
-    Label4 = ControlParts::MakeLabel(this, "Label4", QStringLiteral("Graphical"), 120, 1440);
+    Label4 = Controls::Label(this, "Label4", QStringLiteral("Graphical"), 120, 1440);
 
     // Lamp 0 is the designed one; the other fifteen are made from it when
     // the dialog is first shown.

@@ -1,6 +1,7 @@
 #include "frmBinaryCalculator.h"
 
 #include "basglobal.h"
+#include "controls.h"
 #include "frmBinary.h"
 #include "frmControlParts.h"
 #include "twips.h"
@@ -40,7 +41,7 @@ QToolButton *makeSelectorButton(QWidget *parent, const QString &name, const QStr
 
 QLineEdit *makeRegister(QWidget *parent, const QString &name, double top)
 {
-    QLineEdit *box = ControlParts::MakeBox(parent, "", 840, top, 2412, 312);
+    QLineEdit *box = Controls::LineEdit(parent, "", 840, top, 2412, 312);
     box->setObjectName(name);
     box->setFont(ControlParts::BinaryFont());
     basGlobal::StyleResultBox(box);
@@ -61,7 +62,7 @@ frmBinaryCalculator::frmBinaryCalculator(QWidget *parent) : ToolWindow(parent)
     for (int i = 0; i < 2; ++i) {
         const double top = 120 + 840 * i;
         const QString n = QStringLiteral("(%1)").arg(i);
-        Label1[i] = ControlParts::MakeLabel(this, "", captions[i], 180, top + 60, 432, 252);
+        Label1[i] = Controls::Label(this, "", captions[i], 180, top + 60, 432, 252);
         Label1[i]->setObjectName(QStringLiteral("Label1") + n);
         cmdCopy[i] = basGlobal::MakeCopyButton(this, QStringLiteral("cmdCopy") + n,
                                                [this, i] { return txtV[i]->text(); });
@@ -91,7 +92,7 @@ frmBinaryCalculator::frmBinaryCalculator(QWidget *parent) : ToolWindow(parent)
                 [this, i] { Operate(i, RegisterOp::ShiftRightCircular); });
     }
 
-    Label1[2] = ControlParts::MakeLabel(this, "Label1(2)", captions[2], 180, 1860, 432, 252);
+    Label1[2] = Controls::Label(this, "Label1(2)", captions[2], 180, 1860, 432, 252);
     cmdResult = basGlobal::MakeCopyButton(this, QStringLiteral("cmdResult"),
                                           [this] { return txtResult->text(); });
     Twips::Place(cmdResult, 540, 1800, 312, 312);

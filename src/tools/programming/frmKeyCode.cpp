@@ -2,7 +2,7 @@
 
 #include "basglobal.h"
 #include "charcodes.h"
-#include "frmControlParts.h"
+#include "controls.h"
 #include "twips.h"
 
 #include <QGuiApplication>
@@ -15,7 +15,7 @@ namespace {
 
 QLineEdit *makeReadout(QWidget *parent, const char *name, double left)
 {
-    QLineEdit *box = ControlParts::MakeBox(parent, name, left, 360, 612, 288);
+    QLineEdit *box = Controls::LineEdit(parent, name, left, 360, 612, 288);
     basGlobal::StyleResultBox(box);
     return box;
 }
@@ -28,25 +28,25 @@ frmKeyCode::frmKeyCode(QWidget *parent)
     setObjectName(QStringLiteral("frmKeyCode"));
     setWindowTitle(QStringLiteral("ASCII Key Codes"));
 
-    lbl = ControlParts::MakeLabel(this, "lbl", QStringLiteral("Key Code"), 60, 120, 2004, 312);
+    lbl = Controls::Label(this, "lbl", QStringLiteral("Key Code"), 60, 120, 2004, 312);
     cmdCopy = basGlobal::MakeCopyButton(this, QStringLiteral("cmdCopy"),
                                         [this] { return txtKeyCode->text(); });
     Twips::Place(cmdCopy, 60, 360, 312, 312);
     txtKeyCode = makeReadout(this, "txtKeyCode", 360);
 
-    Label1 = ControlParts::MakeLabel(this, "Label1", QStringLiteral("Shift"), 1200, 120, 2004, 312);
+    Label1 = Controls::Label(this, "Label1", QStringLiteral("Shift"), 1200, 120, 2004, 312);
     Command1 = basGlobal::MakeCopyButton(this, QStringLiteral("Command1"),
                                          [this] { return txtShift->text(); });
     Twips::Place(Command1, 1200, 360, 312, 312);
     txtShift = makeReadout(this, "txtShift", 1500);
 
-    Label2 = ControlParts::MakeLabel(this, "Label2", QStringLiteral("ASCII"), 2340, 120, 2004, 312);
+    Label2 = Controls::Label(this, "Label2", QStringLiteral("ASCII"), 2340, 120, 2004, 312);
     Command2 = basGlobal::MakeCopyButton(this, QStringLiteral("Command2"),
                                          [this] { return txtASCII->text(); });
     Twips::Place(Command2, 2340, 360, 312, 312);
     txtASCII = makeReadout(this, "txtASCII", 2640);
 
-    Label3 = ControlParts::MakeLabel(this, "Label3", QStringLiteral("Character"), 3480, 120, 2004, 312);
+    Label3 = Controls::Label(this, "Label3", QStringLiteral("Character"), 3480, 120, 2004, 312);
     Command3 = basGlobal::MakeCopyButton(this, QStringLiteral("Command3"),
                                          [this] { return txtChr->text(); });
     Twips::Place(Command3, 3480, 360, 312, 312);

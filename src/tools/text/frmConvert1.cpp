@@ -1,6 +1,7 @@
 #include "frmConvert1.h"
 
 #include "basglobal.h"
+#include "controls.h"
 #include "inputtext.h"
 #include "recomputation.h"
 #include "resultbox.h"
@@ -20,30 +21,20 @@ frmConvert1::frmConvert1(QWidget *parent) : ToolWindow(parent)
 {
     setObjectName(QStringLiteral("frmConvert1"));
 
-    lbl1 = new QLabel(tr("Enter text here:"), this);
-    lbl1->setObjectName(QStringLiteral("lbl1"));
-    Twips::Place(lbl1, 60, 60, 4392, 252);
+    lbl1 = Controls::Label(this, "lbl1", tr("Enter text here:"), 60, 60, 4392, 252);
 
-    txtFrom = new QPlainTextEdit(this);
-    txtFrom->setObjectName(QStringLiteral("txtFrom"));
-    txtFrom->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Twips::Place(txtFrom, 60, 300, 4332, 1392);
+    txtFrom = Controls::TextArea(this, "txtFrom", 60, 300, 4332, 1392);
     SelectAllOnFocus::Install(txtFrom);
     m_input = new InputText(txtFrom);
 
-    lbl2 = new QLabel(tr("Result:"), this);
-    lbl2->setObjectName(QStringLiteral("lbl2"));
-    Twips::Place(lbl2, 60, 1920, 2472, 252);
+    lbl2 = Controls::Label(this, "lbl2", tr("Result:"), 60, 1920, 2472, 252);
 
     cmdCopy = basGlobal::MakeCopyButton(this, QStringLiteral("cmdCopy"),
                                         [this] { return resultText(); });
     Twips::Place(cmdCopy, 60, 2160, 312, 312);
 
-    txtTo = new QPlainTextEdit(this);
-    txtTo->setObjectName(QStringLiteral("txtTo"));
-    txtTo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtTo = Controls::TextArea(this, "txtTo", 360, 2160, 4032, 1272);
     basGlobal::StyleResultBox(txtTo);
-    Twips::Place(txtTo, 360, 2160, 4032, 1272);
 
     chkReverse = new QCheckBox(this);
     chkReverse->setObjectName(QStringLiteral("chkReverse"));

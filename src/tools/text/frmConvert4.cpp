@@ -1,10 +1,11 @@
 #include "frmConvert4.h"
 
 #include "basglobal.h"
+#include "controls.h"
 #include "icons.h"
-#include "replaceall.h"
 #include "inputtext.h"
 #include "recomputation.h"
+#include "replaceall.h"
 #include "resultbox.h"
 #include "selectall.h"
 #include "twips.h"
@@ -21,46 +22,28 @@ frmConvert4::frmConvert4(QWidget *parent) : ToolWindow(parent)
     setObjectName(QStringLiteral("frmConvert4"));
     setWindowTitle(tr("Replace Text"));
 
-    lbl1 = new QLabel(tr("Enter text here:"), this);
-    lbl1->setObjectName(QStringLiteral("lbl1"));
-    Twips::Place(lbl1, 60, 60, 4392, 252);
+    lbl1 = Controls::Label(this, "lbl1", tr("Enter text here:"), 60, 60, 4392, 252);
 
-    txtFrom = new QPlainTextEdit(this);
-    txtFrom->setObjectName(QStringLiteral("txtFrom"));
-    txtFrom->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Twips::Place(txtFrom, 60, 300, 4332, 1392);
+    txtFrom = Controls::TextArea(this, "txtFrom", 60, 300, 4332, 1392);
     SelectAllOnFocus::Install(txtFrom);
 
-    lblFind = new QLabel(tr("Find"), this);
-    lblFind->setObjectName(QStringLiteral("lblFind"));
-    Twips::Place(lblFind, 60, 1800, 1272, 252);
+    lblFind = Controls::Label(this, "lblFind", tr("Find"), 60, 1800, 1272, 252);
 
-    txtFind = new QLineEdit(this);
-    txtFind->setObjectName(QStringLiteral("txtFind"));
-    Twips::Place(txtFind, 60, 2040, 2412, 312);
+    txtFind = Controls::LineEdit(this, "txtFind", 60, 2040, 2412, 312);
     SelectAllOnFocus::Install(txtFind);
     lblFind->setBuddy(txtFind);
 
-    lblReplace = new QLabel(tr("Replace"), this);
-    lblReplace->setObjectName(QStringLiteral("lblReplace"));
-    Twips::Place(lblReplace, 2580, 1800, 1272, 252);
+    lblReplace = Controls::Label(this, "lblReplace", tr("Replace"), 2580, 1800, 1272, 252);
 
-    txtReplace = new QLineEdit(this);
-    txtReplace->setObjectName(QStringLiteral("txtReplace"));
-    Twips::Place(txtReplace, 2580, 2040, 2412, 312);
+    txtReplace = Controls::LineEdit(this, "txtReplace", 2580, 2040, 2412, 312);
     SelectAllOnFocus::Install(txtReplace);
     lblReplace->setBuddy(txtReplace);
 
-    lbl2 = new QLabel(tr("Result:"), this);
-    lbl2->setObjectName(QStringLiteral("lbl2"));
-    Twips::Place(lbl2, 60, 2460, 2472, 252);
+    lbl2 = Controls::Label(this, "lbl2", tr("Result:"), 60, 2460, 2472, 252);
 
-    txtTo = new QPlainTextEdit(this);
-    txtTo->setObjectName(QStringLiteral("txtTo"));
-    txtTo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtTo = Controls::TextArea(this, "txtTo", 360, 2700, 4032, 1272);
     basGlobal::StyleResultBox(txtTo);
     txtTo->setReadOnly(false); // the user may edit the result before a transfer
-    Twips::Place(txtTo, 360, 2700, 4032, 1272);
 
     cmdCopy = basGlobal::MakeCopyButton(this, QStringLiteral("cmdCopy"),
                                         [this] {

@@ -1,6 +1,7 @@
 #include "frmConvert5.h"
 
 #include "basglobal.h"
+#include "controls.h"
 #include "icons.h"
 #include "inputtext.h"
 #include "occurrences.h"
@@ -21,36 +22,23 @@ frmConvert5::frmConvert5(QWidget *parent) : ToolWindow(parent)
     setObjectName(QStringLiteral("frmConvert5"));
     setWindowTitle(tr("Text Occurence Counter"));
 
-    lbl1 = new QLabel(tr("Enter text here:"), this);
-    lbl1->setObjectName(QStringLiteral("lbl1"));
-    Twips::Place(lbl1, 60, 60, 4392, 252);
+    lbl1 = Controls::Label(this, "lbl1", tr("Enter text here:"), 60, 60, 4392, 252);
 
     // The found occurrence stays marked while the find-next button has the
     // focus: an unfocused text box still draws its selection.
-    txtFrom = new QPlainTextEdit(this);
-    txtFrom->setObjectName(QStringLiteral("txtFrom"));
-    txtFrom->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Twips::Place(txtFrom, 60, 300, 4332, 1392);
+    txtFrom = Controls::TextArea(this, "txtFrom", 60, 300, 4332, 1392);
 
-    lblFind = new QLabel(tr("Find"), this);
-    lblFind->setObjectName(QStringLiteral("lblFind"));
-    Twips::Place(lblFind, 60, 1800, 1272, 252);
+    lblFind = Controls::Label(this, "lblFind", tr("Find"), 60, 1800, 1272, 252);
 
-    txtFind = new QLineEdit(this);
-    txtFind->setObjectName(QStringLiteral("txtFind"));
-    Twips::Place(txtFind, 60, 2040, 2412, 312);
+    txtFind = Controls::LineEdit(this, "txtFind", 60, 2040, 2412, 312);
     SelectAllOnFocus::Install(txtFind);
     lblFind->setBuddy(txtFind);
 
-    lbl2 = new QLabel(tr("Number of occurences"), this);
-    lbl2->setObjectName(QStringLiteral("lbl2"));
-    Twips::Place(lbl2, 60, 2880, 2472, 252);
+    lbl2 = Controls::Label(this, "lbl2", tr("Number of occurences"), 60, 2880, 2472, 252);
 
-    txtTo = new QLineEdit(this);
-    txtTo->setObjectName(QStringLiteral("txtTo"));
+    txtTo = Controls::LineEdit(this, "txtTo", 360, 3120, 3732, 312);
     basGlobal::StyleResultBox(txtTo);
     txtTo->setReadOnly(false);
-    Twips::Place(txtTo, 360, 3120, 3732, 312);
 
     cmdCopy = basGlobal::MakeCopyButton(this, QStringLiteral("cmdCopy"),
                                         [this] {

@@ -1,6 +1,7 @@
 #include "frmProgNesting.h"
 
 #include "basglobal.h"
+#include "controls.h"
 #include "inputtext.h"
 #include "nestingfile.h"
 #include "recomputation.h"
@@ -29,31 +30,20 @@ frmProgNesting::frmProgNesting(QWidget *parent) : ToolWindow(parent)
     setObjectName(QStringLiteral("frmProgNesting"));
     setWindowTitle(tr("Nesting Tool"));
 
-    Label1 = new QLabel(tr("Nesting  type:"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Twips::Place(Label1, 60, 60, 4332, 252);
+    Label1 = Controls::Label(this, "Label1", tr("Nesting  type:"), 60, 60, 4332, 252);
 
     cmbNesting = new QComboBox(this);
     cmbNesting->setObjectName(QStringLiteral("cmbNesting"));
     Twips::Place(cmbNesting, 60, 300, 4332, 288);
     Label1->setBuddy(cmbNesting);
 
-    lbl1 = new QLabel(tr("Enter text here:"), this);
-    lbl1->setObjectName(QStringLiteral("lbl1"));
-    Twips::Place(lbl1, 60, 600, 4392, 252);
+    lbl1 = Controls::Label(this, "lbl1", tr("Enter text here:"), 60, 600, 4392, 252);
 
-    txtFrom = new QPlainTextEdit(this);
-    txtFrom->setObjectName(QStringLiteral("txtFrom"));
-    txtFrom->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Twips::Place(txtFrom, 60, 840, 4332, 1392);
+    txtFrom = Controls::TextArea(this, "txtFrom", 60, 840, 4332, 1392);
 
-    lbl2 = new QLabel(tr("Result:"), this);
-    lbl2->setObjectName(QStringLiteral("lbl2"));
-    Twips::Place(lbl2, 60, 2460, 2472, 252);
+    lbl2 = Controls::Label(this, "lbl2", tr("Result:"), 60, 2460, 2472, 252);
 
-    txtTo = new QPlainTextEdit(this);
-    txtTo->setObjectName(QStringLiteral("txtTo"));
-    txtTo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtTo = Controls::TextArea(this, "txtTo", 360, 2700, 4032, 1272);
     basGlobal::StyleResultBox(txtTo);
     txtTo->setReadOnly(false);
     // Indentation only lines up in a fixed-pitch face; where Courier New is
@@ -63,7 +53,6 @@ frmProgNesting::frmProgNesting(QWidget *parent) : ToolWindow(parent)
     fixed.setFixedPitch(true);
     fixed.setPointSizeF(10.2);
     txtTo->setFont(fixed);
-    Twips::Place(txtTo, 360, 2700, 4032, 1272);
 
     cmdCopy = basGlobal::MakeCopyButton(this, QStringLiteral("cmdCopy"),
                                         [this] {
