@@ -29,6 +29,8 @@ QMessageBox::StandardButton ShowMessage(QWidget *parent, const QString &text,
                                         QMessageBox::StandardButton defaultButton)
 {
     QMessageBox box(icon, QStringLiteral("Kestrix"), text, buttons, parent);
+    // Messages quote what the user typed: shown as it stands, never as markup.
+    box.setTextFormat(Qt::PlainText);
     if (defaultButton != QMessageBox::NoButton)
         box.setDefaultButton(defaultButton);
     return QMessageBox::StandardButton(box.exec());
