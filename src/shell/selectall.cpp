@@ -1,6 +1,8 @@
 #include "selectall.h"
 
+#include <QApplication>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -39,7 +41,20 @@ void SelectAllOnFocus::Apply(QWidget *box, Mode mode)
 
 bool SelectAllOnFocus::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::FocusIn) {
+    if (event->type() == QEvent::FocusOut) {
+        // A click on a label or the frame of the tool window hands the focus
+        // to the frame, which gives it straight back: that is no new focus.
+        const QWidget *now = QApplication::focusWidget();
+        auto *self = qobject_cast<QWidget *>(watched);
+        m_focusWithAncestor = now && self && now->isAncestorOf(self);
+    } else if (event->type() == QEvent::FocusIn) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        const bool back = m_focusWithAncestor && reason == Qt::OtherFocusReason;
+        m_focusWithAncestor = false;
+        // Focus that only comes back (after a context menu, another
+        // application, or a visit to the frame) finds the box as it was left.
+        if (back || reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason)
+            return QObject::eventFilter(watched, event);
         // Run after the event that brought the focus (a mouse press places the
         // caret itself), as keystrokes sent to the window would arrive after it.
         QPointer<QWidget> box = qobject_cast<QWidget *>(watched);

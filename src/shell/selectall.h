@@ -26,4 +26,5 @@ protected:
 private:
     SelectAllOnFocus(QWidget *box, Mode mode);
     Mode m_mode;
+    bool m_focusWithAncestor = false; // the focus went to the box's frame
 };

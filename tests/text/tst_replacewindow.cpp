@@ -8,6 +8,8 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTest>
@@ -84,6 +86,7 @@ private slots:
     void transferTakesAnEditedResult();
     void copyButton();
     void focusSelectsEachInput();
+    void focusThatOnlyComesBackSelectsNothing();
     void layoutFollowsTheWindow_data();
     void layoutFollowsTheWindow();
 };
@@ -230,6 +233,41 @@ void tst_ReplaceWindow::copyButton()
     w.txtReplace->setText(u"\u00A0"_s);
     QTest::mouseClick(w.cmdCopy, Qt::LeftButton);
     QCOMPARE(QGuiApplication::clipboard()->text(), u"a\u00A0b\nc"_s);
+}
+
+// A click on a label or a button of a window in the main window's area lets
+// the frame take the focus and hand it back; the text must stay as it was.
+void tst_ReplaceWindow::focusThatOnlyComesBackSelectsNothing()
+{
+    QMdiArea area;
+    auto *form = new frmConvert4;
+    QMdiSubWindow *frame = area.addSubWindow(form);
+    area.resize(800, 600);
+    area.show();
+    frame->show();
+    QVERIFY(QTest::qWaitForWindowActive(&area));
+    auto *input = form->findChild<QPlainTextEdit *>(u"txtFrom"_s);
+    input->setFocus(Qt::MouseFocusReason);
+    QTRY_VERIFY(input->hasFocus());
+    QTest::keyClicks(input, u"X keep"_s);
+    QCOMPARE(input->textCursor().selectedText(), QString());
+
+    for (const char *name : {"lbl1", "lbl2"}) {
+        QTest::mouseClick(form->findChild<QWidget *>(QLatin1String(name)), Qt::LeftButton);
+        QTest::qWait(20);
+        QVERIFY(input->hasFocus());
+        QCOMPARE(input->textCursor().selectedText(), QString());
+    }
+    QTest::keyClicks(input, u"Z"_s);
+    QCOMPARE(input->toPlainText(), u"X keepZ"_s);
+
+    // A context menu takes the focus for a moment too.
+    QFocusEvent away(QEvent::FocusOut, Qt::PopupFocusReason);
+    QFocusEvent back(QEvent::FocusIn, Qt::PopupFocusReason);
+    QApplication::sendEvent(input, &away);
+    QApplication::sendEvent(input, &back);
+    QTest::qWait(20);
+    QCOMPARE(input->textCursor().selectedText(), QString());
 }
 
 void tst_ReplaceWindow::focusSelectsEachInput()
