@@ -538,6 +538,68 @@ private slots:
         QVERIFY(readBytes(file).contains("\"K0\",\"Week\",\"True\",\"\",#TRUE#"));
     }
 
+    void anOpenLabelEditIsTakenFirst_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("savedTo"); // empty: nothing is saved
+        QTest::newRow("save") << "cmdSave" << "label-edit.tcl";
+        QTest::newRow("save as") << "cmdSaveAs" << "label-edit-as.tcl";
+        QTest::newRow("open") << "cmdOpen" << "";
+    }
+
+    // A button pressed without taking the focus from the edit (from the
+    // keyboard or from code) still sees the text typed so far.
+    void anOpenLabelEditIsTakenFirst()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, savedTo);
+        const QString file = path("label-edit.tcl");
+        QVERIFY(writeBytes(file, kWeek));
+        QFile::remove(path("label-edit-as.tcl"));
+        Window w(file);
+        w.tree->setCurrentItem(w.task("Shop"));
+        w.tree->setFocus();
+        QTest::keyClick(w.tree, Qt::Key_F2);
+        QPointer<QLineEdit> editor = w.tree->viewport()->findChild<QLineEdit *>();
+        QVERIFY(editor);
+        editor->selectAll();
+        QTest::keyClicks(editor, "Market");
+
+        MessageCatcher catcher(MessageCatcher::AllDialogs);
+        catcher.answers << QMessageBox::Cancel; // the save prompt of "Open..."
+        if (!savedTo.isEmpty())
+            catcher.files << path(savedTo);
+        w.button(qPrintable(button))->click();
+        QVERIFY(w.task("Market"));
+        QVERIFY(!editor || !editor->isVisible());
+        if (savedTo.isEmpty()) {
+            QCOMPARE(catcher.seen.size(), 1);
+            QCOMPARE(catcher.seen[0].text, QStringLiteral("Your checklist 'Week' has changed.  "
+                                                          "Do you want to save the changes?"));
+            QVERIFY(w.form->Changed());
+        } else {
+            QVERIFY(readBytes(path(savedTo)).contains("\"K1\",\"Market\""));
+            QVERIFY(!w.form->Changed());
+        }
+    }
+
+    void anUntouchedLabelEditIsNoChange()
+    {
+        const QString file = path("untouched.tcl");
+        QVERIFY(writeBytes(file, kWeek));
+        Window w(file);
+        w.tree->setCurrentItem(w.task("Shop"));
+        w.tree->setFocus();
+        QTest::keyClick(w.tree, Qt::Key_F2);
+        QVERIFY(w.tree->viewport()->findChild<QLineEdit *>());
+        MessageCatcher catcher(MessageCatcher::AllDialogs);
+        QPointer<frmTasks> form = w.form.release();
+        QVERIFY(form->close());
+        QVERIFY(catcher.seen.isEmpty());
+        QTRY_VERIFY(!form);
+        QCOMPARE(readBytes(file), kWeek);
+    }
+
     void openLoadsAFile()
     {
         const QString file = path("open.tcl");

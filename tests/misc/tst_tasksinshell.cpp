@@ -10,6 +10,7 @@
 #include "twips.h"
 #include "username.h"
 
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -292,6 +293,42 @@ private slots:
         action(m_main.get(), "mnuWindowsCloseAll")->trigger();
         QCOMPARE(m_main->OpenWindows().Count(), 0);
         QCOMPARE(readBytes(file), onDisk);
+    }
+
+    void anOpenLabelEditIsAskedAboutOnClosing_data()
+    {
+        QTest::addColumn<QString>("route");
+        QTest::newRow("File > Close") << "mnuFileClose";
+        QTest::newRow("Close All") << "mnuWindowsCloseAll";
+        QTest::newRow("Reload layout") << "mnuLayoutReload";
+    }
+
+    // Closing routes that leave the focus where it is: the name typed into
+    // a label that is still being edited is a change too.
+    void anOpenLabelEditIsAskedAboutOnClosing()
+    {
+        QFETCH(QString, route);
+        MessageCatcher catcher(MessageCatcher::AllDialogs);
+        QPointer<frmTasks> list = static_cast<frmTasks *>(m_main->OpenTool("misc-list"));
+        QVERIFY(!list->Changed());
+        QTreeWidget *tree = treeOf(list);
+        tree->setFocus();
+        QTest::keyClick(tree, Qt::Key_F2);
+        QPointer<QLineEdit> editor = tree->viewport()->findChild<QLineEdit *>();
+        QVERIFY(editor);
+        editor->selectAll();
+        QTest::keyClicks(editor, "Groceries");
+
+        catcher.answers << QMessageBox::Cancel;
+        action(m_main.get(), qPrintable(route))->trigger();
+        QCOMPARE(catcher.seen.value(0).text, QStringLiteral("Your checklist 'Groceries' has "
+                                                            "changed.  Do you want to save the "
+                                                            "changes?"));
+        QVERIFY(list);
+        QVERIFY(m_main->isVisible());
+        QCOMPARE(m_main->OpenWindows().Windows(), QList<ToolWindow *>{list.data()});
+        QCOMPARE(list->Root()->text(0), QStringLiteral("Groceries"));
+        QVERIFY(list->Changed());
     }
 
     void closingTheProgramAsksFirst()

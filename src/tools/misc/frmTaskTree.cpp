@@ -63,6 +63,22 @@ TaskTree::TaskTree(QWidget *parent) : QTreeWidget(parent)
     setExpandsOnDoubleClick(true);
 }
 
+void TaskTree::CommitEdit()
+{
+    if (state() != EditingState)
+        return;
+    // Edits start on the current task, and moving away from it ends them.
+    const QModelIndex index = currentIndex();
+    QWidget *editor = indexWidget(index);
+    if (!editor)
+        return;
+    // An edit left as it began is no change; it is only closed.
+    auto *line = qobject_cast<QLineEdit *>(editor);
+    if (!line || line->text() != index.data(Qt::EditRole).toString())
+        commitData(editor);
+    closeEditor(editor, QAbstractItemDelegate::NoHint);
+}
+
 void TaskTree::mousePressEvent(QMouseEvent *event)
 {
     if (onMouseDown)

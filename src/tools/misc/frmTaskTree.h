@@ -27,6 +27,10 @@ public:
 
     QModelIndex IndexOf(QTreeWidgetItem *item) const { return indexFromItem(item); }
 
+    // Ends a label edit that is still open as leaving it would, taking its
+    // text. For actions that do not move the focus from the edit.
+    void CommitEdit();
+
     // What a drag of a task from this tree carries; only a drop with it is
     // taken here.
     QMimeData *DragData() const;

@@ -459,6 +459,7 @@ bool frmTasks::LoadChecklist()
 
 bool frmTasks::SaveChecklist()
 {
+    tvwTasks->CommitEdit();
     QTreeWidgetItem *root = Root();
     if (!root || FileName().isEmpty())
         return false;
@@ -475,6 +476,7 @@ bool frmTasks::SaveChecklist()
 
 bool frmTasks::SaveChecklistAs()
 {
+    tvwTasks->CommitEdit();
     QPointer<frmTasks> alive(this);
     const QString path = askFileName(true);
     if (!alive || path.isEmpty())
@@ -487,6 +489,7 @@ bool frmTasks::Save() { return FileName().isEmpty() ? SaveChecklistAs() : SaveCh
 
 void frmTasks::Open()
 {
+    tvwTasks->CommitEdit();
     QPointer<frmTasks> alive(this);
     if (m_changed) {
         const QString rootText = Root() ? Root()->text(0) : QString();
@@ -510,6 +513,9 @@ void frmTasks::Open()
 
 bool frmTasks::QueryUnload()
 {
+    // Closing from a menu leaves the focus in an open label edit: its text
+    // is a change like any other.
+    tvwTasks->CommitEdit();
     if (!m_changed)
         return true;
     QPointer<frmTasks> alive(this);
