@@ -407,6 +407,61 @@ private slots:
         QCOMPARE(w.form->Root()->text(0), QStringLiteral("Checklist"));
     }
 
+    void buttonsActOnTheTaskShownSelected_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("clicked"); // the task selected by a click first
+        QTest::addColumn<QString>("shown"); // the task shown selected afterwards
+        QTest::newRow("click beside the tasks") << "click beside" << "B" << "B";
+        QTest::newRow("ctrl+click on the selected task") << "ctrl+click" << "B" << "B";
+        QTest::newRow("ctrl+space") << "ctrl+space" << "B" << "B";
+        QTest::newRow("its parent closed by the branch mark") << "close parent" << "a1" << "A";
+    }
+
+    // Whatever the user does to the highlight, the buttons act on the task
+    // that is shown selected, and never on one that is not.
+    void buttonsActOnTheTaskShownSelected()
+    {
+        QFETCH(QString, how);
+        QFETCH(QString, clicked);
+        QFETCH(QString, shown);
+        Window w;
+        MessageCatcher catcher(MessageCatcher::AllDialogs);
+        QTreeWidgetItem *a = w.add(w.form->Root(), "A", &catcher);
+        w.add(a, "a1", &catcher);
+        w.add(w.form->Root(), "B", &catcher);
+        QWidget *view = w.tree->viewport();
+        QPushButton *del = w.button("cmdDeleteItem");
+        QTest::mouseClick(view, Qt::LeftButton, {}, w.tree->visualItemRect(w.task(clicked)).center());
+        QCOMPARE(w.tree->selectedItems(), QList<QTreeWidgetItem *>{w.task(clicked)});
+        if (how == "click beside") {
+            QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(view->width() / 2, view->height() - 2));
+        } else if (how == "ctrl+click") {
+            QTest::mouseClick(view, Qt::LeftButton, Qt::ControlModifier,
+                              w.tree->visualItemRect(w.task(clicked)).center());
+        } else if (how == "ctrl+space") {
+            QTest::keyClick(w.tree, Qt::Key_Space, Qt::ControlModifier);
+        } else {
+            const QRect parent = w.tree->visualItemRect(a);
+            QTest::mouseClick(view, Qt::LeftButton, {},
+                              QPoint(parent.left() - w.tree->indentation() / 2, parent.center().y()));
+            QVERIFY(!a->isExpanded());
+        }
+        QCOMPARE(w.tree->selectedItems(), QList<QTreeWidgetItem *>{w.task(shown)});
+        QVERIFY(del->isEnabled());
+        catcher.answers << QMessageBox::Yes; // "A" has a sub-task
+        del->click();
+        QVERIFY(!w.task(shown));
+        QVERIFY(w.task(shown == "B" ? "A" : "B"));
+        // The task that takes its place is shown selected; "Delete" follows it.
+        const QList<QTreeWidgetItem *> selected = w.tree->selectedItems();
+        QCOMPARE(selected.size(), 1);
+        QCOMPARE(selected[0], w.tree->currentItem());
+        QCOMPARE(del->isEnabled(), selected[0] != w.form->Root());
+        for (const char *name : {"cmdAddItem", "cmdEditItem"})
+            QVERIFY(w.button(name)->isEnabled());
+    }
+
     void dragMovesATaskUnderAnother_data()
     {
         QTest::addColumn<QString>("task");
@@ -799,6 +854,9 @@ private slots:
         QCOMPARE(w.dump(), tree);
         QCOMPARE(w.form->FileName(), file);
         QCOMPARE(w.form->windowTitle(), QStringLiteral("Task Check List"));
+        // The buttons that act on a task act only on one shown selected.
+        for (const char *name : {"cmdAddItem", "cmdEditItem"})
+            QCOMPARE(w.button(name)->isEnabled(), !tree.isEmpty());
         // Closing asks nothing and writes nothing.
         QVERIFY(w.form->close());
         QCOMPARE(catcher.seen.size(), 1);

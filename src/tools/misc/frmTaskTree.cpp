@@ -61,6 +61,23 @@ TaskTree::TaskTree(QWidget *parent) : QTreeWidget(parent)
     setDragDropMode(QAbstractItemView::DragDrop);
     setDropIndicatorShown(false); // the target task is framed instead
     setExpandsOnDoubleClick(true);
+    // Closing a task that holds the selected one hides it: the selection
+    // moves up to the closed task, where it can be seen.
+    connect(this, &QTreeWidget::itemCollapsed, this, [this](QTreeWidgetItem *closed) {
+        QTreeWidgetItem *selected = SelectedTask();
+        for (QTreeWidgetItem *p = selected ? selected->parent() : nullptr; p; p = p->parent()) {
+            if (p == closed) {
+                setCurrentItem(closed);
+                return;
+            }
+        }
+    });
+}
+
+QTreeWidgetItem *TaskTree::SelectedTask() const
+{
+    const QList<QTreeWidgetItem *> selected = selectedItems();
+    return selected.isEmpty() ? nullptr : selected.first();
 }
 
 void TaskTree::CommitEdit()
@@ -79,6 +96,16 @@ void TaskTree::CommitEdit()
     closeEditor(editor, QAbstractItemDelegate::NoHint);
 }
 
+QItemSelectionModel::SelectionFlags TaskTree::selectionCommand(const QModelIndex &index,
+                                                               const QEvent *event) const
+{
+    const QItemSelectionModel::SelectionFlags command = QTreeWidget::selectionCommand(index, event);
+    if (!index.isValid()
+        || (command & (QItemSelectionModel::Deselect | QItemSelectionModel::Toggle)))
+        return QItemSelectionModel::NoUpdate;
+    return command;
+}
+
 void TaskTree::mousePressEvent(QMouseEvent *event)
 {
     if (onMouseDown)
@@ -88,7 +115,7 @@ void TaskTree::mousePressEvent(QMouseEvent *event)
 
 void TaskTree::keyPressEvent(QKeyEvent *event)
 {
-    QTreeWidgetItem *item = currentItem();
+    QTreeWidgetItem *item = SelectedTask();
     if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier && item
         && state() != EditingState) {
         if (onTick)

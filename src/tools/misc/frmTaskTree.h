@@ -27,6 +27,11 @@ public:
 
     QModelIndex IndexOf(QTreeWidgetItem *item) const { return indexFromItem(item); }
 
+    // The task shown selected (null: none). A click beside the tasks, or a
+    // click or key that would only take the highlight away, leaves it as it
+    // is, so there is one whenever the tree holds tasks and the user chose.
+    QTreeWidgetItem *SelectedTask() const;
+
     // Ends a label edit that is still open as leaving it would, taking its
     // text. For actions that do not move the focus from the edit.
     void CommitEdit();
@@ -36,6 +41,8 @@ public:
     QMimeData *DragData() const;
 
 protected:
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex &index,
+                                                         const QEvent *event) const override;
     void mousePressEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void startDrag(Qt::DropActions supportedActions) override;

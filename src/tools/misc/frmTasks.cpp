@@ -141,7 +141,9 @@ frmTasks::frmTasks(QWidget *parent) : ToolWindow(parent)
     cmdAddItem = button("cmdAddItem", tr("Add"), 60);
     cmdEditItem = button("cmdEditItem", tr("Edit"), 540);
     cmdDeleteItem = button("cmdDeleteItem", tr("Delete"), 1020);
-    cmdDeleteItem->setEnabled(false);
+    // No task is selected until the first activation sets the list up.
+    for (QPushButton *b : {cmdAddItem, cmdEditItem, cmdDeleteItem})
+        b->setEnabled(false);
     cmdSave = button("cmdSave", tr("Save"), 1980);
     cmdSaveAs = button("cmdSaveAs", tr("Save as..."), 2460);
     cmdOpen = button("cmdOpen", tr("Open..."), 2940);
@@ -166,8 +168,9 @@ frmTasks::frmTasks(QWidget *parent) : ToolWindow(parent)
     connect(cmdSaveAs, &QPushButton::clicked, this, &frmTasks::SaveChecklistAs);
     connect(cmdOpen, &QPushButton::clicked, this, &frmTasks::Open);
 
-    // "Delete" follows the selected task however it was selected.
-    connect(tvwTasks, &QTreeWidget::currentItemChanged, this, &frmTasks::selectionChanged);
+    // The buttons that act on a task follow the task shown selected,
+    // however it came to be selected.
+    connect(tvwTasks, &QTreeWidget::itemSelectionChanged, this, &frmTasks::selectionChanged);
     connect(tvwTasks, &QTreeWidget::itemDoubleClicked, this,
             [this](QTreeWidgetItem *item) { TickTask(item); });
     tvwTasks->onTick = [this](QTreeWidgetItem *item) { TickTask(item); };
@@ -266,8 +269,10 @@ void frmTasks::RefreshTaskImages() { refreshImages(Root()); }
 
 void frmTasks::selectionChanged()
 {
-    QTreeWidgetItem *current = tvwTasks->currentItem();
-    cmdDeleteItem->setEnabled(current && current != Root());
+    QTreeWidgetItem *selected = tvwTasks->SelectedTask();
+    cmdAddItem->setEnabled(selected);
+    cmdEditItem->setEnabled(selected);
+    cmdDeleteItem->setEnabled(selected && selected != Root());
 }
 
 QString frmTasks::askText(const QString &prompt, const QString &start)
@@ -284,7 +289,7 @@ void frmTasks::AddItem()
     const QString text = askText(tr("Item description"), QString());
     if (!alive || text.isEmpty())
         return;
-    QTreeWidgetItem *parent = tvwTasks->currentItem();
+    QTreeWidgetItem *parent = tvwTasks->SelectedTask();
     // No key is left to hand out, or the task would lie deeper than a file
     // may hold it: nothing is added.
     if (!parent || m_nextTaskKey == std::numeric_limits<qint32>::max()
@@ -301,14 +306,14 @@ void frmTasks::AddItem()
 
 void frmTasks::EditItem()
 {
-    QTreeWidgetItem *task = tvwTasks->currentItem();
+    QTreeWidgetItem *task = tvwTasks->SelectedTask();
     if (!task)
         return;
     QPointer<frmTasks> alive(this);
     const QString text = askText(tr("Edit description"), task->text(0));
     // The task is the one still selected: nothing else can change the tree
     // while the question is open.
-    if (!alive || text.isEmpty() || tvwTasks->currentItem() != task)
+    if (!alive || text.isEmpty() || tvwTasks->SelectedTask() != task)
         return;
     task->setText(0, text);
     m_changed = true;
@@ -316,7 +321,7 @@ void frmTasks::EditItem()
 
 void frmTasks::DeleteItem()
 {
-    QTreeWidgetItem *task = tvwTasks->currentItem();
+    QTreeWidgetItem *task = tvwTasks->SelectedTask();
     // The root holds the checklist's name and is never deleted.
     if (!task || task == Root())
         return;
@@ -325,7 +330,7 @@ void frmTasks::DeleteItem()
         const auto answer =
             basGlobal::ShowMessage(this, basGlobal::FromCrLf(Checklist::DeleteQuestion()),
                                    QMessageBox::Warning, QMessageBox::Yes | QMessageBox::No);
-        if (!alive || answer != QMessageBox::Yes || tvwTasks->currentItem() != task)
+        if (!alive || answer != QMessageBox::Yes || tvwTasks->SelectedTask() != task)
             return;
     }
     eachTask(task, [this](QTreeWidgetItem *gone) {
@@ -333,6 +338,10 @@ void frmTasks::DeleteItem()
             m_dragNode = nullptr;
     });
     delete task;
+    // The tree moves on to a neighbour without selecting it; the buttons
+    // then act on it, so it is shown selected.
+    if (QTreeWidgetItem *next = tvwTasks->currentItem())
+        tvwTasks->setCurrentItem(next);
     RefreshTaskImages();
     m_changed = true;
 }
