@@ -19,6 +19,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <limits>
 #include <sys/resource.h>
 
 namespace {
@@ -547,6 +548,52 @@ private slots:
         QVERIFY(w.drag(w.task("Inner"), w.task(QStringLiteral("level %1").arg(deepest - 1))));
         QCOMPARE(w.task("Inner")->parent(), w.task(QStringLiteral("level %1").arg(deepest - 1)));
         QVERIFY(w.form->Changed());
+    }
+
+    void addSaysWhyItAddsNothing_data()
+    {
+        QTest::addColumn<int>("depth"); // of the task asked to take a sub-task
+        QTest::addColumn<qint32>("lastKey"); // the number of that task's key
+        QTest::addColumn<QString>("message");
+        QTest::newRow("as deep as a file may hold")
+            << ChecklistFile::MaxDepth << ChecklistFile::MaxDepth
+            << QStringLiteral("This task cannot take sub-tasks: a checklist holds tasks at most "
+                              "%1 levels deep.").arg(ChecklistFile::MaxDepth);
+        QTest::newRow("no task number left")
+            << 1 << std::numeric_limits<qint32>::max() - 1
+            << QStringLiteral("No more tasks can be added to this checklist: its task numbers "
+                              "are used up.");
+    }
+
+    void addSaysWhyItAddsNothing()
+    {
+        QFETCH(int, depth);
+        QFETCH(qint32, lastKey);
+        QFETCH(QString, message);
+        // A chain of tasks from the root down to `depth`.
+        QList<ChecklistFile::Task> tasks{{"K0", "root", "False", "", true}};
+        for (int i = 1; i <= depth; ++i)
+            tasks.append({Checklist::KeyFor(i == depth ? lastKey : i),
+                          QStringLiteral("level %1").arg(i), "False", tasks.last().key, true});
+        const QString file = path("limits.tcl");
+        QVERIFY(TextFile::Save(file, ChecklistFile::Format(tasks)));
+        Window w(file);
+        const QStringList before = w.dump();
+        QCOMPARE(before.size(), depth + 1);
+        const qint32 nextKey = w.form->NextTaskKey();
+
+        MessageCatcher catcher(MessageCatcher::AllDialogs);
+        w.add(w.task(QStringLiteral("level %1").arg(depth)), "one more", &catcher);
+        QCOMPARE(catcher.seen.size(), 1);
+        QCOMPARE(catcher.seen[0].title, QStringLiteral("Kestrix"));
+        QCOMPARE(catcher.seen[0].text, message);
+        QCOMPARE(catcher.seen[0].icon, QMessageBox::Warning);
+        QCOMPARE(catcher.seen[0].buttons, QMessageBox::Ok);
+        // Said before any text is asked for, so none is typed in vain.
+        QVERIFY(catcher.seenInputs.isEmpty());
+        QCOMPARE(w.dump(), before);
+        QVERIFY(!w.form->Changed());
+        QCOMPARE(w.form->NextTaskKey(), nextKey);
     }
 
     void saveWritesTheFileByteForByte()

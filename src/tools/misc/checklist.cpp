@@ -59,4 +59,17 @@ QString DeleteQuestion()
                           "will delete all underlying items.\r\n\r\nDo you wish to continue?");
 }
 
+QString TooDeepMessage(int maxDepth)
+{
+    return QStringLiteral("This task cannot take sub-tasks: a checklist holds tasks at most %1 "
+                          "levels deep.")
+        .arg(maxDepth);
+}
+
+QString NoKeyLeftMessage()
+{
+    return QStringLiteral("No more tasks can be added to this checklist: its task numbers are "
+                          "used up.");
+}
+
 } // namespace Checklist

@@ -48,6 +48,11 @@ QString LoadedCaption(const QString &rootText);
 QString SavePrompt(const QString &rootText);
 QString DeleteQuestion();
 
+// Why "Add" adds nothing: the task would lie deeper than `maxDepth` levels,
+// or every key number has been handed out.
+QString TooDeepMessage(int maxDepth);
+QString NoKeyLeftMessage();
+
 // Recomputes the state of `task` from its sub-tasks, all the way down, and
 // says whether the task is done. A task without sub-tasks keeps its state and
 // counts as done only when it is "True"; a partly done sub-task counts as not

@@ -285,15 +285,25 @@ QString frmTasks::askText(const QString &prompt, const QString &start)
 
 void frmTasks::AddItem()
 {
+    QTreeWidgetItem *parent = tvwTasks->SelectedTask();
+    if (!parent)
+        return;
+    // No key is left to hand out, or the task would lie deeper than a file
+    // may hold it: said before anything is typed in vain.
+    QString refusal;
+    if (m_nextTaskKey == std::numeric_limits<qint32>::max())
+        refusal = Checklist::NoKeyLeftMessage();
+    else if (depthOf(parent) + 1 > ChecklistFile::MaxDepth)
+        refusal = Checklist::TooDeepMessage(ChecklistFile::MaxDepth);
+    if (!refusal.isEmpty()) {
+        basGlobal::ShowMessage(this, refusal, QMessageBox::Warning, QMessageBox::Ok);
+        return;
+    }
     QPointer<frmTasks> alive(this);
     const QString text = askText(tr("Item description"), QString());
-    if (!alive || text.isEmpty())
-        return;
-    QTreeWidgetItem *parent = tvwTasks->SelectedTask();
-    // No key is left to hand out, or the task would lie deeper than a file
-    // may hold it: nothing is added.
-    if (!parent || m_nextTaskKey == std::numeric_limits<qint32>::max()
-        || depthOf(parent) + 1 > ChecklistFile::MaxDepth)
+    // The task is the one still selected: nothing else can change the tree
+    // while the question is open.
+    if (!alive || text.isEmpty() || tvwTasks->SelectedTask() != parent)
         return;
     QTreeWidgetItem *task = newTask(Checklist::KeyFor(m_nextTaskKey), text, Checklist::NotDone());
     parent->addChild(task);
