@@ -12,6 +12,7 @@
 #include <QMimeData>
 #include <QStandardPaths>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QtTest>
@@ -638,6 +639,38 @@ private slots:
         QCOMPARE(w.form->FileName(), file);
         QVERIFY(w.form->Changed());
         QVERIFY(readBytes(file).contains("\"K0\",\"Week\",\"True\",\"\",#TRUE#"));
+    }
+
+    void fileDialogsStartInTheDocumentsFolderOrHome_data()
+    {
+        QTest::addColumn<bool>("documentsExist");
+        QTest::newRow("documents folder") << true;
+        QTest::newRow("no documents folder: home") << false;
+    }
+
+    void fileDialogsStartInTheDocumentsFolderOrHome()
+    {
+        QFETCH(bool, documentsExist);
+        // The documents folder one level below a folder of its own, so that a
+        // dialog falling back to the nearest folder that exists would not
+        // start at home.
+        const QString userDirs = m_folder.filePath("config/user-dirs.dirs");
+        QVERIFY(QDir().mkpath(m_folder.filePath("config")));
+        QVERIFY(writeBytes(userDirs, "XDG_DOCUMENTS_DIR=\"$HOME/Files/Documents\"\n"));
+        const auto restore = qScopeGuard([&] { QFile::remove(userDirs); });
+        const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        QCOMPARE(documents, m_folder.filePath("Files/Documents"));
+        QVERIFY(QDir().mkpath(documentsExist ? documents : m_folder.filePath("Files")));
+        if (!documentsExist)
+            QVERIFY(QDir(documents).removeRecursively() && !QFileInfo::exists(documents));
+        Window w;
+        MessageCatcher catcher(MessageCatcher::AllDialogs);
+        w.button("cmdSaveAs")->click();
+        w.button("cmdOpen")->click();
+        QCOMPARE(catcher.seenFiles.size(), 2);
+        const QString expected = QDir(documentsExist ? documents : QDir::homePath()).absolutePath();
+        QCOMPARE(catcher.seenFiles[0].folder, expected);
+        QCOMPARE(catcher.seenFiles[1].folder, expected);
     }
 
     void anOpenLabelEditIsTakenFirst_data()

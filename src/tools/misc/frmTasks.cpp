@@ -8,6 +8,7 @@
 #include "textfile.h"
 #include "twips.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHash>
@@ -417,7 +418,10 @@ QString frmTasks::askFileName(bool forSaving)
         if (forSaving)
             dialog.selectFile(file.fileName());
     } else {
-        dialog.setDirectory(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+        const QString documents =
+            QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        dialog.setDirectory(!documents.isEmpty() && QFileInfo(documents).isDir() ? documents
+                                                                                 : QDir::homePath());
     }
     if (dialog.exec() != QDialog::Accepted)
         return QString();
