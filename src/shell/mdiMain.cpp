@@ -53,6 +53,24 @@ protected:
     }
 };
 
+// A caption as its frame shows it. Qt takes "[*]" for the place of the
+// modified mark, which no tool window sets, and "[*][*]" for the text "[*]".
+QString shownCaption(const QString &title)
+{
+    const QLatin1String mark("[*]");
+    QString shown;
+    qsizetype from = 0;
+    for (qsizetype at = title.indexOf(mark); at >= 0; at = title.indexOf(mark, from)) {
+        shown += QStringView(title).mid(from, at - from);
+        qsizetype run = 0;
+        for (from = at; QStringView(title).mid(from).startsWith(mark); from += mark.size())
+            ++run;
+        shown += QString(mark).repeated(run / 2);
+    }
+    shown += QStringView(title).mid(from);
+    return shown;
+}
+
 } // namespace
 
 mdiMain::mdiMain(QWidget *parent) : QMainWindow(parent)
@@ -284,7 +302,7 @@ void mdiMain::FillWindowList()
     QMdiSubWindow *active = m_mdiArea->activeSubWindow();
     int number = 1;
     for (QMdiSubWindow *frame : frames) {
-        QString caption = frame->windowTitle();
+        QString caption = shownCaption(frame->windowTitle());
         caption.replace(QLatin1Char('&'), QLatin1String("&&"));
         const QString text = number <= 9
             ? QStringLiteral("&%1 %2").arg(number).arg(caption)

@@ -15,6 +15,7 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTreeWidget>
+#include <QWindow>
 #include <QtTest>
 
 #include <cerrno>
@@ -773,6 +774,25 @@ private slots:
         w.button("cmdOpen")->click();
         QCOMPARE(w.form->windowTitle(), QStringLiteral("Holiday - Checklist"));
         QCOMPARE(w.dump().size(), 5);
+    }
+
+    void theCaptionShowsTheRootAsTyped_data()
+    {
+        QTest::addColumn<QString>("root");
+        QTest::newRow("a mark in the text") << "Todo [*] now";
+        QTest::newRow("two marks") << "[*][*]";
+        QTest::newRow("marks inside one another") << "[*[*]][*]]";
+    }
+
+    // Qt reads "[*]" in a caption as the place of the modified mark.
+    void theCaptionShowsTheRootAsTyped()
+    {
+        QFETCH(QString, root);
+        const QString file = path("caption.tcl");
+        QVERIFY(TextFile::Save(file, ChecklistFile::Format({{"K0", root, "False", "", false}})));
+        Window w(file);
+        QCOMPARE(w.form->Root()->text(0), root);
+        QCOMPARE(w.form->windowHandle()->title(), root + " - Checklist");
     }
 
     void openAsksToSaveAChangedChecklist()

@@ -12,10 +12,12 @@
 
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMenu>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTreeWidget>
+#include <QWindow>
 #include <QtTest>
 
 #include <cerrno>
@@ -329,6 +331,31 @@ private slots:
         QCOMPARE(m_main->OpenWindows().Windows(), QList<ToolWindow *>{list.data()});
         QCOMPARE(list->Root()->text(0), QStringLiteral("Groceries"));
         QVERIFY(list->Changed());
+    }
+
+    void aRootWithACaptionMarkShowsIt()
+    {
+        const QString file = m_folder.filePath("marks.tcl");
+        QVERIFY(writeBytes(file, "1\r\n\"K0\",\"Todo [*] now\",\"False\",\"\",#FALSE#\r\n"));
+        QVERIFY(writeBytes(m_layoutPath, "1\r\n33,0,0,6000,5000,\"" + file.toLocal8Bit()
+                                             + "\"\r\n2460\r\n"));
+        m_main.reset();
+        start();
+        QList<frmTasks *> lists = checklists(m_main.get());
+        QCOMPARE(lists.size(), 1);
+        frmTasks *list = lists.first();
+        m_main->MdiArea()->setActiveSubWindow(list->SubWindow());
+        QTRY_VERIFY(list->Initialised());
+        const QString caption = QStringLiteral("Todo [*] now - Checklist");
+
+        // In the window list ...
+        auto *menu = m_main->findChild<QMenu *>(QStringLiteral("mnuWindowS"));
+        QVERIFY(menu);
+        QMetaObject::invokeMethod(menu, "aboutToShow");
+        QCOMPARE(menu->actions().last()->text(), "&1 " + caption);
+        // ... and in the main window's caption while the checklist fills it.
+        list->SubWindow()->showMaximized();
+        QTRY_COMPARE(m_main->windowHandle()->title(), "Kestrix - [" + caption + "]");
     }
 
     void closingTheProgramAsksFirst()

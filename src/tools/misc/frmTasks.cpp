@@ -475,7 +475,10 @@ bool frmTasks::LoadChecklist()
     }
     if (!alive)
         return false;
-    setWindowTitle(Checklist::LoadedCaption(Root()->text(0)));
+    // Qt takes "[*]" in a caption for the place of the modified mark and
+    // "[*][*]" for the text "[*]".
+    setWindowTitle(Checklist::LoadedCaption(Root()->text(0))
+                       .replace(QLatin1String("[*]"), QLatin1String("[*][*]")));
     m_changed = false;
     return true;
 }
