@@ -569,7 +569,9 @@ void frmTasks::resizeEvent(QResizeEvent *event)
 
 void frmTasks::layoutControls()
 {
-    // Each step stands alone; the Twips setters skip a negative place or size.
+    // Each step stands alone. The Twips setters skip a negative width or
+    // height; a negative left is kept, the buttons then start left of the
+    // window.
     Twips::SetLeft(cmdAddItem, InnerWidth() - Twips::Width(cmdAddItem) - 60);
     const double left = Twips::Left(cmdAddItem);
     for (QPushButton *b : {cmdEditItem, cmdDeleteItem, cmdSave, cmdSaveAs, cmdOpen})
