@@ -70,6 +70,36 @@ void parseDamaged(benchmark::State &state)
     state.SetBytesProcessed(state.iterations() * text.size());
 }
 
+// The most work a byte can ask for: the shortest task lines there are
+// (unquoted, empty fields), one key as long as the file, and one key of
+// nothing but digits.
+void parseHardest(benchmark::State &state)
+{
+    const qsizetype size = state.range(0);
+    QString text;
+    switch (state.range(1)) {
+    case 0: {
+        const qsizetype tasks = size / 16;
+        text.reserve(size + 64);
+        text = QString::number(tasks) + "\r\nK0,,,,#TRUE#\r\n";
+        for (qsizetype i = 1; i < tasks; ++i)
+            text += QStringLiteral("K%1,,,K0,#TRUE#\r\n").arg(i);
+        break;
+    }
+    case 1:
+        text = "1\r\n\"K" + QString(size, 'x') + "\",\"\",\"False\",\"\",#TRUE#\r\n";
+        break;
+    default:
+        text = "1\r\n\"K" + QString(size, '7') + "\",\"\",\"False\",\"\",#TRUE#\r\n";
+        break;
+    }
+    for (auto _ : state) {
+        auto content = ChecklistFile::Parse(text);
+        benchmark::DoNotOptimize(content);
+    }
+    state.SetBytesProcessed(state.iterations() * text.size());
+}
+
 void format(benchmark::State &state)
 {
     const auto tasks = sampleTasks(int(state.range(0) / 60));
@@ -88,6 +118,9 @@ BENCHMARK(parseWhole)->Arg(4 << 10)->Arg(1 << 20)->Arg(4 << 20)->Arg(16 << 20)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(parseDamaged)
     ->ArgsProduct({{1 << 20, 16 << 20}, {0, 1, 2, 3}})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(parseHardest)
+    ->ArgsProduct({{1 << 20, 16 << 20}, {0, 1, 2}})
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(format)->Arg(1 << 20)->Arg(16 << 20)->Unit(benchmark::kMillisecond);
 

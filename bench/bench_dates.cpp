@@ -43,6 +43,28 @@ void BM_ParseLongestUnspacedWord(benchmark::State &state)
 }
 BENCHMARK(BM_ParseLongestUnspacedWord)->Unit(benchmark::kMicrosecond);
 
+// A word that starts a name of several words ("יום" of "יום רביעי"), over
+// and over: each word is joined with the next ones while they can still
+// make a name.
+void BM_ParseLongestPhrase(benchmark::State &state)
+{
+    const QLocale israel(QLocale::Hebrew, QLocale::Israel);
+    const QString s = QStringLiteral("\u05d9\u05d5\u05dd ").repeated(DateReading::MaxLength / 4);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(DateReading::Parse(s, israel));
+}
+BENCHMARK(BM_ParseLongestPhrase)->Unit(benchmark::kMicrosecond);
+
+// Right-to-left digits, each number followed by a direction mark.
+void BM_ParseLongestArabicNumberRun(benchmark::State &state)
+{
+    const QLocale egypt(QLocale::Arabic, QLocale::Egypt);
+    const QString s = QStringLiteral("\u0661\u200f:").repeated(DateReading::MaxLength / 3);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(DateReading::Parse(s, egypt));
+}
+BENCHMARK(BM_ParseLongestArabicNumberRun)->Unit(benchmark::kMicrosecond);
+
 void BM_ParseMegabytePaste(benchmark::State &state)
 {
     const QString s = QStringLiteral("1/3/2004 ").repeated(1 << 17);

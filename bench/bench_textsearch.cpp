@@ -110,6 +110,79 @@ void IndentByNesting_10k_lines_C(benchmark::State &state)
     }
 }
 
+// Reading definition files up to the largest size the window opens, whole
+// and damaged: one pass, whatever the bytes.
+void NestingParse(benchmark::State &state)
+{
+    const qsizetype size = state.range(0);
+    const auto repeated = [&](const QString &piece) { return piece.repeated(size / piece.size()); };
+    QString text;
+    switch (state.range(1)) {
+    case 0:
+        state.SetLabel("records");
+        text = repeated(QStringLiteral("\"if\",1,\"then\",\"\",#FALSE#\r\n"));
+        break;
+    case 1:
+        state.SetLabel("shortest records");
+        text = repeated(QStringLiteral("a,1,,,#TRUE#\n"));
+        break;
+    case 2:
+        state.SetLabel("a field a line, blank lines between");
+        text = repeated(QStringLiteral("if\r\n\r\n1\r\n \r\nthen\r\n\r\n\"\"\r\n\r\n#FALSE#\r\n\r\n"));
+        break;
+    case 3:
+        state.SetLabel("unclosed quote");
+        text = QLatin1Char('"') + QString(size, u'x');
+        break;
+    case 4:
+        state.SetLabel("endless number");
+        text = QStringLiteral("\"if\",") + QString(size, u'9');
+        break;
+    case 5:
+        state.SetLabel("blank lines only");
+        text = repeated(QStringLiteral(" \t\r\n"));
+        break;
+    default:
+        state.SetLabel("one keyword of the whole size");
+        text = QString(size, u'k') + QStringLiteral(",1,,,#TRUE#");
+        break;
+    }
+    for (auto _ : state) {
+        NestingFile::Parsed parsed = NestingFile::Parse(text);
+        benchmark::DoNotOptimize(parsed.records.data());
+    }
+    state.SetBytesProcessed(state.iterations() * text.size());
+}
+
+// Every line of the text is tried against every record: the cost grows with
+// both, so the records that all match every line show what a long definition
+// costs on 10,000 lines.
+void IndentByNesting_records_times_lines(benchmark::State &state)
+{
+    setUp();
+    const QString record = QStringLiteral("\"ab\",2,\"cd\",\"xy\",#TRUE#\r\n");
+    const NestingFile::Parsed parsed = NestingFile::Parse(record.repeated(state.range(0)));
+    const QString text = QStringLiteral("ab cd ef\r\n").repeated(10000);
+    for (auto _ : state) {
+        QString result = IndentByNesting(text, parsed.records);
+        benchmark::DoNotOptimize(result.constData());
+    }
+}
+
+// Nothing but openings: the indentation grows with the square of the lines
+// until the result reaches its cap.
+void IndentByNesting_1M_openings(benchmark::State &state)
+{
+    setUp();
+    const NestingFile::Parsed parsed =
+        NestingFile::Parse(QStringLiteral("\"{\",1,\"\",\"\",#FALSE#\r\n"));
+    const QString text = filled(QStringLiteral("{\r\n"), OneMegabyte);
+    for (auto _ : state) {
+        QString result = IndentByNesting(text, parsed.records);
+        benchmark::DoNotOptimize(result.constData());
+    }
+}
+
 } // namespace
 
 BENCHMARK(ReplaceAll_1M)->Unit(benchmark::kMillisecond);
@@ -124,5 +197,11 @@ BENCHMARK_CAPTURE(CountText, 1M_near_misses, QString(OneMegabyte, u'a'),
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(FindNext_1M_last)->Unit(benchmark::kMillisecond);
 BENCHMARK(IndentByNesting_10k_lines_C)->Unit(benchmark::kMillisecond);
+BENCHMARK(IndentByNesting_records_times_lines)->RangeMultiplier(10)->Range(1, 1000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(IndentByNesting_1M_openings)->Unit(benchmark::kMillisecond);
+BENCHMARK(NestingParse)
+    ->ArgsProduct({{NestingFile::MaxBytes / 16, NestingFile::MaxBytes}, benchmark::CreateDenseRange(0, 6, 1)})
+    ->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

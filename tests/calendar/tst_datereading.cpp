@@ -100,6 +100,23 @@ void tst_DateReading::localeShortAndLongForms_data()
     row("German long", Germany, "Samstag, 3. Januar 2004", Jan3);
     row("German long with umlaut", Germany, "Mittwoch, 3. März 2004", QDate(2004, 3, 3));
     row("German long, lower case", Germany, "mittwoch, 3. märz 2004", QDate(2004, 3, 3));
+
+    // Right-to-left locales: direction marks between the numbers, the Arabic
+    // comma, a weekday of two words, a month with a prefix written against
+    // it, a weekday with a zero-width non-joiner inside.
+    const QLocale egypt(QLocale::Arabic, QLocale::Egypt);
+    const QLocale israel(QLocale::Hebrew, QLocale::Israel);
+    const QLocale iran(QLocale::Persian, QLocale::Iran);
+    const QLocale pakistan(QLocale::Urdu, QLocale::Pakistan);
+    const QDate jan6(2004, 1, 6);
+    row("Arabic short", egypt, "٣\u200f/١\u200f/٢٠٠٤", Jan3);
+    row("Arabic long", egypt, "الثلاثاء، ٦ يناير ٢٠٠٤", jan6);
+    row("Arabic other direction marks", egypt, "\u202b\u2067٦\u2069 يناير \u061c٢٠٠٤\u202c", jan6);
+    row("Hebrew long", israel, "יום שלישי, 6 בינואר 2004", jan6);
+    none("Hebrew prefix alone", israel, "6 ב 2004");
+    row("Persian short", iran, "۲۰۰۴/۱/۳", Jan3);
+    row("Persian long", iran, "سه\u200cشنبه ۶ ژانویهٔ ۲۰۰۴", jan6);
+    row("Urdu long", pakistan, "منگل، 6 جنوری، 2004", jan6);
 }
 
 void tst_DateReading::isoDates_data()
@@ -286,7 +303,8 @@ void tst_DateReading::readsWhatEachLocaleWrites_data()
 {
     QTest::addColumn<QLocale>("locale");
     for (const char *name : {"en_US", "de_DE", "en_GB", "fr_FR", "es_ES", "nl_NL", "da_DK",
-                             "fi_FI", "hu_HU", "ru_RU", "zh_CN", "ja_JP", "C"})
+                             "fi_FI", "hu_HU", "ru_RU", "zh_CN", "ja_JP", "ko_KR", "ar_EG",
+                             "he_IL", "fa_IR", "ur_PK", "C"})
         QTest::newRow(name) << QLocale(QString::fromLatin1(name));
 }
 

@@ -38,7 +38,20 @@ using Span = std::span<const Item>;
 // be known as too long.
 constexpr int KeptDigits = 9;
 
-bool isWordChar(QChar c) { return c.isLetter() || c.isMark(); }
+using DateWords::IsWordChar;
+
+// The marks that only steer the direction of right-to-left text: the locale
+// writes them into its dates ("3\u200f/1\u200f/2004"), and a pasted date may
+// carry more of them; they count as blanks.
+bool isDirectionMark(QChar c)
+{
+    const char16_t u = c.unicode();
+    return u == 0x061c || u == 0x200e || u == 0x200f || (u >= 0x202a && u <= 0x202e)
+        || (u >= 0x2066 && u <= 0x2069);
+}
+
+// The Arabic comma stands where other scripts write a comma.
+constexpr char16_t ArabicComma = 0x060c;
 
 bool isSeparator(QChar c)
 {
@@ -64,7 +77,7 @@ std::optional<std::vector<Piece>> split(const QString &text)
     qsizetype i = 0;
     while (i < n) {
         const QChar c = text[i];
-        if (c.isSpace()) {
+        if (c.isSpace() || isDirectionMark(c)) {
             ++i;
         } else if (c.isDigit()) {
             Piece p{Piece::Number};
@@ -75,17 +88,17 @@ std::optional<std::vector<Piece>> split(const QString &text)
                 ++i;
             }
             pieces.push_back(std::move(p));
-        } else if (isWordChar(c)) {
+        } else if (IsWordChar(c)) {
             const qsizetype start = i;
-            while (i < n && isWordChar(text[i]))
+            while (i < n && IsWordChar(text[i]))
                 ++i;
             // An abbreviation's full stop belongs to its word ("Jan.", "a.m.").
             if (i < n && text[i] == QLatin1Char('.'))
                 ++i;
             pieces.push_back(
                 Piece{Piece::Word, 0, 0, DateWords::Normalise(QStringView(text).sliced(start, i - start))});
-        } else if (isSeparator(c)) {
-            pieces.push_back(Piece{Piece::Sep, c.unicode()});
+        } else if (isSeparator(c) || c == QChar(ArabicComma)) {
+            pieces.push_back(Piece{Piece::Sep, c == QChar(ArabicComma) ? u',' : c.unicode()});
             ++i;
         } else {
             return std::nullopt;
@@ -168,6 +181,24 @@ std::optional<Items> classify(const QString &text, const Table &table)
             if (joined.kind == DateWords::Kind::Marker) {
                 meaning = joined;
                 ++k;
+            }
+        }
+        // A name of several words ("יום רביעי"): the words that follow are
+        // added while the phrase can still be a known name.
+        if (meaning.kind == DateWords::Kind::None) {
+            QString phrase = p.word;
+            for (std::size_t next = k + 1; next < pieces->size()
+                 && (*pieces)[next].type == Piece::Word;
+                 ++next) {
+                phrase += QLatin1Char(' ') + (*pieces)[next].word;
+                if (phrase.size() > table.LongestWord())
+                    break;
+                if (const DateWords::Meaning named = table.Lookup(phrase);
+                    named.kind != DateWords::Kind::None) {
+                    meaning = named;
+                    k = next;
+                    break;
+                }
             }
         }
         if (meaning.kind != DateWords::Kind::None) {

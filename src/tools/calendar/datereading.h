@@ -14,6 +14,9 @@
 //    optionally seconds, joined by ":" (or the locale's own separator),
 //    24-hour or with an AM/PM marker ("6 PM", "6:30:15 pm"); "T" may join an
 //    ISO date to its time.
+// Decimal digits of other scripts (Arabic, Persian) count as digits; the
+// marks that steer right-to-left text count as blanks and the Arabic comma
+// as a comma, so a date reads as the locale writes it ("٣\u200f/١\u200f/٢٠٠٤").
 // Years of one or two digits 00-29 mean 2000-2029, 30-99 mean 1930-1999;
 // years of three or four digits are taken as written, from 100 to 9999.
 // Anything else, and any text longer than MaxLength, is no date.

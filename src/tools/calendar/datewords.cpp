@@ -2,29 +2,41 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace DateWords {
 
 namespace {
 
-bool isWordChar(QChar c) { return c.isLetter() || c.isMark(); }
-
-// Only names that are one word can match one word of the text; names with a
-// blank or a digit inside ("tháng 1") are left out.
-bool isOneWord(const QString &name)
+// The key of a name: its words normalised and joined by single blanks;
+// empty when some part of it is no word ("tháng 1", "d.M").
+QString keyOf(QStringView name)
 {
-    if (name.isEmpty())
-        return false;
-    for (QChar c : name)
-        if (!isWordChar(c))
-            return false;
-    return true;
+    QString key;
+    qsizetype i = 0;
+    while (i < name.size()) {
+        if (name[i].isSpace()) {
+            ++i;
+            continue;
+        }
+        const qsizetype start = i;
+        while (i < name.size() && IsWordChar(name[i]))
+            ++i;
+        if (i > start && i < name.size() && name[i] == QLatin1Char('.'))
+            ++i;
+        if (i == start || (i < name.size() && !name[i].isSpace()))
+            return {};
+        if (!key.isEmpty())
+            key += QLatin1Char(' ');
+        key += Normalise(name.sliced(start, i - start));
+    }
+    return key;
 }
 
 void add(QHash<QString, Meaning> &words, const QString &name, Kind kind, int value)
 {
-    const QString key = Normalise(name);
-    if (isOneWord(key) && !words.contains(key))
+    const QString key = keyOf(name);
+    if (!key.isEmpty() && !words.contains(key))
         words.insert(key, Meaning{kind, value});
 }
 
@@ -39,28 +51,62 @@ void addMarker(QHash<QString, Meaning> &words, const QString &text, int value)
     add(words, key, Kind::Marker, value);
 }
 
+// The month names with a word of the format written against their front,
+// as the locale writes them ("בינואר" of "בMMMM").
+void addGluedMonths(QHash<QString, Meaning> &words, const QLocale &locale, const QString &prefix,
+                    int patternLength)
+{
+    const QLocale::FormatType form = patternLength >= 4 ? QLocale::LongFormat : QLocale::ShortFormat;
+    for (int m = 1; m <= 12; ++m) {
+        add(words, prefix + locale.monthName(m, form), Kind::Month, m);
+        add(words, prefix + locale.standaloneMonthName(m, form), Kind::Month, m);
+    }
+}
+
 // The literal words of a Qt date format: quoted texts, and letters outside
 // quotes that are not pattern letters (the CJK unit signs stand unquoted).
-void addFormatWords(QHash<QString, Meaning> &words, const QString &format)
+void addFormatWords(QHash<QString, Meaning> &words, const QString &format, const QLocale &locale)
 {
-    QString word;
-    auto flush = [&] {
-        if (!word.isEmpty())
-            add(words, word, Kind::Filler, 0);
-        word.clear();
+    // The format as literal words, runs of one pattern letter, and anything
+    // else between them; a quote ends a word but keeps what it touches.
+    struct Token
+    {
+        enum { Word, Pattern, Other } type;
+        QString text;
     };
+    std::vector<Token> tokens;
     bool quoted = false;
-    for (QChar c : format) {
+    bool wordEnded = false;
+    for (const QChar c : format) {
         if (c == QLatin1Char('\'')) {
-            flush();
             quoted = !quoted;
-        } else if (isWordChar(c) && (quoted || c.unicode() > 0x7f)) {
-            word += c;
-        } else {
-            flush();
+            wordEnded = true;
+            continue;
         }
+        if (IsWordChar(c) && (quoted || c.unicode() > 0x7f)) {
+            if (tokens.empty() || tokens.back().type != Token::Word || wordEnded)
+                tokens.push_back({Token::Word, {}});
+            tokens.back().text += c;
+        } else if (!quoted && c.unicode() <= 0x7f && c.isLetter()) {
+            if (tokens.empty() || tokens.back().type != Token::Pattern || tokens.back().text.front() != c)
+                tokens.push_back({Token::Pattern, {}});
+            tokens.back().text += c;
+        } else if (tokens.empty() || tokens.back().type != Token::Other) {
+            tokens.push_back({Token::Other, {}});
+        }
+        wordEnded = false;
     }
-    flush();
+    auto monthPattern = [&](std::size_t k) {
+        return k < tokens.size() && tokens[k].type == Token::Pattern
+            && tokens[k].text.front() == QLatin1Char('M') && tokens[k].text.size() >= 3;
+    };
+    for (std::size_t k = 0; k < tokens.size(); ++k) {
+        if (tokens[k].type != Token::Word)
+            continue;
+        add(words, tokens[k].text, Kind::Filler, 0);
+        if (monthPattern(k + 1))
+            addGluedMonths(words, locale, tokens[k].text, int(tokens[k + 1].text.size()));
+    }
 }
 
 void addNames(QHash<QString, Meaning> &words, const QLocale &locale)
@@ -125,6 +171,11 @@ QChar timeSeparatorOf(const QString &format)
 
 } // namespace
 
+bool IsWordChar(QChar c)
+{
+    return c.isLetter() || c.isMark() || c == QChar(0x200c) || c == QChar(0x200d);
+}
+
 QString Normalise(QStringView name)
 {
     if (name.endsWith(QLatin1Char('.')))
@@ -137,8 +188,8 @@ Table::Table(const QLocale &locale)
     // The formats' own words come first: in Japanese the unit signs 月 and 日
     // are also the short names of Monday and Sunday.
     for (QLocale::FormatType form : {QLocale::LongFormat, QLocale::ShortFormat}) {
-        addFormatWords(m_words, locale.dateFormat(form));
-        addFormatWords(m_words, locale.dateTimeFormat(form));
+        addFormatWords(m_words, locale.dateFormat(form), locale);
+        addFormatWords(m_words, locale.dateTimeFormat(form), locale);
     }
     addNames(m_words, locale);
     m_order = orderOf(locale.dateFormat(QLocale::ShortFormat));

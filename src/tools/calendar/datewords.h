@@ -35,7 +35,8 @@ public:
 
     // What a word means, case-insensitively: the locale's own words first,
     // then English ones. `word` must already be case-folded, without a
-    // trailing full stop.
+    // trailing full stop. A name of several words ("יום רביעי") is looked up
+    // as its normalised words joined by single blanks.
     Meaning Lookup(QStringView word) const;
 
     // The longest word that Lookup knows, in characters.
@@ -60,5 +61,9 @@ std::shared_ptr<const Table> ForLocale(const QLocale &locale);
 
 // Case-folds a name and drops one trailing full stop ("Sept." -> "sept").
 QString Normalise(QStringView name);
+
+// A character of a word: a letter, a mark, or the zero-width joiner or
+// non-joiner that Persian and Indic names carry inside them.
+bool IsWordChar(QChar c);
 
 } // namespace DateWords

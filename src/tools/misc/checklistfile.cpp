@@ -37,8 +37,9 @@ Content Parse(const QString &text)
 
     QHash<QString, int> depthOf; // every key read so far, with its depth (root 0)
     for (qint64 i = 1; i <= *count; ++i) {
-        const QString which = QStringLiteral("Task %1 of %2").arg(i).arg(*count);
-        auto fail = [&](const QString &why) { content.error = which + why; };
+        auto fail = [&](const QString &why) {
+            content.error = QStringLiteral("Task %1 of %2").arg(i).arg(*count) + why;
+        };
 
         const auto key = in.ReadString();
         if (!key) {
