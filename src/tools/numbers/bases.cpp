@@ -8,10 +8,9 @@ namespace {
 
 bool validBase(int base) { return base >= FirstBase && base <= LastBase; }
 
-// Digit value of 0-9, A-Z, a-z; -1 for any other character. Only ASCII
-// letters are folded: a locale's case mapping could turn other characters
-// into digits (the German sharp s into "SS").
-int digitValue(QChar c)
+} // namespace
+
+int DigitValue(QChar c)
 {
     const char16_t u = c.unicode();
     if (u >= u'0' && u <= u'9')
@@ -22,8 +21,6 @@ int digitValue(QChar c)
         return u - u'a' + 10;
     return -1;
 }
-
-} // namespace
 
 QStringList BaseNames()
 {
@@ -39,7 +36,7 @@ std::optional<qint32> ReadInBase(const QString &text, int base)
         return std::nullopt;
     qint64 value = 0;
     for (const QChar c : text) {
-        const int d = digitValue(c);
+        const int d = DigitValue(c);
         if (d < 0 || d >= base)
             return std::nullopt;
         value = value * base + d;

@@ -1,5 +1,6 @@
 #include "binaryselector.h"
 
+#include "bases.h"
 #include "numbertext.h"
 
 #include <cmath>
@@ -17,17 +18,6 @@ QString binaryText(quint16 bits)
 
 QString hexText(quint16 bits) { return QString::number(bits, 16).toUpper(); }
 
-int hexDigit(QChar c)
-{
-    const char16_t u = c.unicode();
-    if (u >= u'0' && u <= u'9')
-        return u - u'0';
-    if (u >= u'A' && u <= u'F')
-        return u - u'A' + 10;
-    if (u >= u'a' && u <= u'f')
-        return u - u'a' + 10;
-    return -1;
-}
 
 } // namespace
 
@@ -57,8 +47,8 @@ Views FromHex(const QString &text)
         return v;
     quint16 bits = 0;
     for (QChar c : text) {
-        const int d = hexDigit(c);
-        if (d < 0)
+        const int d = Bases::DigitValue(c);
+        if (d < 0 || d >= 16)
             return v;
         bits = quint16(bits << 4 | d);
     }

@@ -1,5 +1,6 @@
 #include "colorentry.h"
 
+#include "bases.h"
 #include "numbertext.h"
 
 #include <cmath>
@@ -13,13 +14,8 @@ Reading ReadHex(const QString &text)
         return {};
     qint64 value = 0;
     for (const QChar ch : text) {
-        const char c = ch.toUpper().toLatin1();
-        int digit;
-        if (c >= '0' && c <= '9')
-            digit = c - '0';
-        else if (c >= 'A' && c <= 'F')
-            digit = c - 'A' + 10;
-        else
+        const int digit = Bases::DigitValue(ch);
+        if (digit < 0 || digit >= 16)
             return {Reading::Invalid, 0};
         value = value * 16 + digit;
         if (value > std::numeric_limits<qint32>::max())

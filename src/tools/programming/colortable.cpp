@@ -1,5 +1,7 @@
 #include "colortable.h"
 
+#include "bases.h"
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -253,8 +255,8 @@ QString ComponentsToCode(int red, int green, int blue)
 Components CodeComponents(const QString &code)
 {
     const auto digit = [&code](int at) {
-        const char c = at < code.size() ? code[at].toUpper().toLatin1() : '0';
-        return hexDigit(c);
+        const int d = at < code.size() ? Bases::DigitValue(code[at]) : 0;
+        return d >= 0 && d < 16 ? d : 0;
     };
     const auto two = [&digit](int at) { return digit(at) * 16 + digit(at + 1); };
     return {two(0), two(2), two(4)};
