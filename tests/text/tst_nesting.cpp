@@ -110,6 +110,15 @@ void tst_Nesting::indent_data()
         << u"{\n{ }\nx }"_s << u"{\n   { }\nx }\n"_s;
     QTest::newRow("an empty keyword matches every line but an empty one")
         << u"\"\",2,\"\",\"\",#FALSE#"_s << u"a\n\nb"_s << u"a\nb\n"_s;
+    // Keywords that stand inside a longer one, or right after a false start.
+    QTest::newRow("keywords inside other keywords")
+        << u"\"\",2,\"\",\"\",#TRUE#\r\n\"bc\",1,\"\",\"\",#TRUE#\r\n\"aab\",1,\"\",\"\",#TRUE#\r\n"
+           u"\"abcd\",2,\"\",\"\",#TRUE#\r\n\"z\",-1,\"\",\"\",#TRUE#"_s
+        << u"abce\naaab\nq\nz\nz"_s << u"abce\n   aaab\n      q\n   z\nz\n"_s;
+    QTest::newRow("a keyword after two false starts")
+        << u"\"\",2,\"\",\"\",#TRUE#\r\n\"xac\",2,\"\",\"\",#TRUE#\r\n\"ab\",2,\"\",\"\",#TRUE#\r\n"
+           u"\"cd\",1,\"\",\"\",#TRUE#\r\n\"z\",-1,\"\",\"\",#TRUE#"_s
+        << u"xacd\nq\nz"_s << u"xacd\n   q\nz\n"_s;
     QTest::newRow("a lone carriage return stays inside its line")
         << u"\"\",2,\"\",\"\",#TRUE#"_s << u"a\rb\nc"_s << u"a\rb\nc\n"_s;
 }
