@@ -115,6 +115,7 @@ void tst_CounterWindow::countsOnEveryChange_data()
     QTest::newRow("letters") << u"Banana"_s << u"a"_s << u"3"_s;
     QTest::newRow("runs") << u"aaaa"_s << u"aa"_s << u"3"_s;
     QTest::newRow("across lines") << u"ab\ncd\nab"_s << u"ab"_s << u"2"_s;
+    QTest::newRow("a line break in the search") << u"ab\ncd\nAB\nCD"_s << u"B\nc"_s << u"2"_s;
     QTest::newRow("empty search") << u"Banana"_s << QString() << QString();
     QTest::newRow("empty input") << QString() << u"a"_s << QString();
     QTest::newRow("32,767") << u"x"_s.repeated(32767) << u"x"_s << u"32767"_s;
@@ -174,6 +175,8 @@ void tst_CounterWindow::findNextSelectsExactlyTheOccurrence_data()
     QTest::addColumn<int>("start");
     QTest::addColumn<QString>("selected");
     QTest::newRow("after line breaks") << u"ab\ncd\nAB"_s << u"ab"_s << 2 << 6 << u"AB"_s;
+    QTest::newRow("a line break in the search") << u"ab\ncd\nAB\nCD"_s << u"B\nc"_s << 2 << 7
+                                                << u"B\nC"_s;
     QTest::newRow("a growing capital before it") << u"\u0130\u0130ab"_s << u"AB"_s << 1 << 2
                                                  << u"ab"_s;
     QTest::newRow("outside 16 bits") << u"\U0001F600\nx\U0001F600"_s << u"\U0001F600"_s << 2 << 4
@@ -194,8 +197,10 @@ void tst_CounterWindow::findNextSelectsExactlyTheOccurrence()
     w.show();
     w.txtFrom->setPlainText(input);
     w.txtFind->setText(find);
+    MessageCatcher catcher; // an occurrence missed says so instead of waiting
     for (int i = 0; i < presses; ++i)
         w.cmdShow->click();
+    QVERIFY(catcher.seen.isEmpty());
     QCOMPARE(w.selectionStart(), start);
     QCOMPARE(w.selected(), selected);
 }

@@ -110,6 +110,15 @@ void tst_Nesting::indent_data()
         << u"{\n{ }\nx }"_s << u"{\n   { }\nx }\n"_s;
     QTest::newRow("an empty keyword matches every line but an empty one")
         << u"\"\",2,\"\",\"\",#FALSE#"_s << u"a\n\nb"_s << u"a\nb\n"_s;
+    // Keywords that stand inside a longer one, or right after a false start.
+    QTest::newRow("keywords inside other keywords")
+        << u"\"\",2,\"\",\"\",#TRUE#\r\n\"bc\",1,\"\",\"\",#TRUE#\r\n\"aab\",1,\"\",\"\",#TRUE#\r\n"
+           u"\"abcd\",2,\"\",\"\",#TRUE#\r\n\"z\",-1,\"\",\"\",#TRUE#"_s
+        << u"abce\naaab\nq\nz\nz"_s << u"abce\n   aaab\n      q\n   z\nz\n"_s;
+    QTest::newRow("a keyword after two false starts")
+        << u"\"\",2,\"\",\"\",#TRUE#\r\n\"xac\",2,\"\",\"\",#TRUE#\r\n\"ab\",2,\"\",\"\",#TRUE#\r\n"
+           u"\"cd\",1,\"\",\"\",#TRUE#\r\n\"z\",-1,\"\",\"\",#TRUE#"_s
+        << u"xacd\nq\nz"_s << u"xacd\n   q\nz\n"_s;
     QTest::newRow("a lone carriage return stays inside its line")
         << u"\"\",2,\"\",\"\",#TRUE#"_s << u"a\rb\nc"_s << u"a\rb\nc\n"_s;
 }
@@ -298,6 +307,19 @@ private:
     int id_ = 0;
 };
 
+class Counter {
+public:
+    explicit Counter(int start);
+private:
+    int value_;
+};
+
+Counter::Counter(int start) : value_{start} {
+    if (start < 0) { value_ = 0; } else {
+        value_ = start;
+    }
+}
+
 static int Sign(int x)
 {
     if (x < 0) {
@@ -311,10 +333,16 @@ static int Sign(int x)
 int main(void)
 {
     int values[] = {3, -1, 0};
+    int grid[2][2] = {{1, 2}, {3, 4}};
     for (int i = 0; i < 3; i++) {
         switch (Sign(values[i])) {
         case -1:
             printf("negative\n");
+            break;
+        case 0:
+            if (i == 0) { continue; } else if (i == 1) {
+                printf("zero\n");
+            }
             break;
         default:
             printf("other\n");
@@ -332,6 +360,17 @@ public:
 private:
    int id_ = 0;
 };
+class counter {
+public:
+   explicit counter(int start);
+private:
+   int value_;
+};
+counter::counter(int start) : value_{start} {
+   if (start < 0) { value_ = 0; } else {
+      value_ = start;
+   }
+}
 static int sign(int x)
 {
    if (x < 0) {
@@ -344,10 +383,16 @@ static int sign(int x)
 int main(void)
 {
    int values[] = {3, -1, 0};
+   int grid[2][2] = {{1, 2}, {3, 4}};
    for (int i = 0; i < 3; i++) {
       switch (sign(values[i])) {
       case -1:
          printf("negative\n");
+         break;
+      case 0:
+         if (i == 0) { continue; } else if (i == 1) {
+            printf("zero\n");
+         }
          break;
       default:
          printf("other\n");
@@ -363,6 +408,38 @@ type
   TPoint = record
     X, Y: Integer;
   end;
+
+  TOrders = class(TObject)
+  private
+    FDescending: Boolean;
+    FPrivateNote: string;
+  public
+    function FindEnd(const S: string): Integer;
+    property Descending: Boolean read FDescending write FDescending;
+  end;
+
+function Half(Dividend: Integer): Integer;
+begin
+  Result := Dividend div 2;
+end;
+
+function TOrders.FindEnd(const S: string): Integer;
+var
+  N: Integer;
+  Endpoint: string;
+begin
+  Result := -1;
+  if TryStrToInt(S, N) then
+    Result := N;
+  if TryStrToInt(S, N) then begin
+    Endpoint := S;
+  end else if Descending then begin
+    Agenda.Append(S);
+  end;
+  repeat
+    Inc(Result);
+  until Result >= Half(N);
+end;
 
 procedure TForm1.Button1Click(Sender: TObject);
 var
@@ -399,6 +476,35 @@ end.)"_s << uR"(program demo;
 type
 tpoint = record
    x, y: integer;
+end;
+torders = class(tobject)
+private
+   fdescending: boolean;
+   fprivatenote: string;
+public
+   function findend(const s: string): integer;
+   property descending: boolean read fdescending write fdescending;
+end;
+function half(dividend: integer): integer;
+begin
+   result := dividend div 2;
+end;
+function torders.findend(const s: string): integer;
+var
+n: integer;
+endpoint: string;
+begin
+   result := -1;
+   if trystrtoint(s, n) then
+   result := n;
+   if trystrtoint(s, n) then begin
+      endpoint := s;
+   end else if descending then begin
+      agenda.append(s);
+   end;
+   repeat
+      inc(result);
+   until result >= half(n);
 end;
 procedure tform1.button1click(sender: tobject);
 var
@@ -467,6 +573,22 @@ Private Sub Command1_Click()
     With Text1
         .Text = CStr(n)
     End With
+End Sub
+
+Private Sub cmdLoad_Click()
+    Dim cn As ADODB.Connection
+    Dim Done As Boolean
+    Set cn = New ADODB.Connection
+    Call DoSomething
+    Redo
+    If DoCheck(cn) Then
+        Done = True
+    Else
+        Undo
+    End If
+    Do Until Done
+        Done = True
+    Loop
 End Sub)"_s << uR"(private declare function gettickcount lib "kernel32" () as long
 public function total(values() as double) as double
    dim i as integer
@@ -500,6 +622,21 @@ private sub command1_click()
       .text = cstr(n)
    end with
 end sub
+private sub cmdload_click()
+   dim cn as adodb.connection
+   dim done as boolean
+   set cn = new adodb.connection
+   call dosomething
+   redo
+   if docheck(cn) then
+      done = true
+   else
+      undo
+   end if
+   do until done
+      done = true
+   loop
+end sub
 )"_s;
 
     QTest::newRow("HTML") << u"HTML"_s << uR"(<!DOCTYPE html>
@@ -514,6 +651,12 @@ end sub
 <ul>
 <li><a href="/">Home</a></li>
 <li><a href="/cart">Cart</a></li>
+<li class="menu">Fruit
+<ul>
+<li>Apple</li>
+<li>Pear</li>
+</ul>
+</li>
 </ul>
 </nav>
 <main>
@@ -545,6 +688,12 @@ end sub
          <ul>
             <li><a href="/">home</a></li>
             <li><a href="/cart">cart</a></li>
+            <li class="menu">fruit
+               <ul>
+                  <li>apple</li>
+                  <li>pear</li>
+               </ul>
+            </li>
          </ul>
       </nav>
       <main>

@@ -42,6 +42,20 @@ struct Window
     }
     ~Window() { delete form; }
 
+    void show()
+    {
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form));
+    }
+
+    // The first activation fills the list at the next pass of the event loop
+    // (once a shown window is on the screen).
+    void activate()
+    {
+        form->Activated();
+        QCoreApplication::sendPostedEvents();
+    }
+
     // The window recomputes at the next pass of the event loop; a very long
     // result line waits for a pause in typing before the box shows it.
     static void settle(QPlainTextEdit *shown = nullptr)
@@ -110,6 +124,7 @@ private slots:
     void aDefinitionThatVanishedGivesTheMessage();
     void withoutDefinitionsTheWindowCloses_data();
     void withoutDefinitionsTheWindowCloses();
+    void aWindowClosedBeforeItsListIsFilledSaysNothing();
     void inputHasNoSelectAllOnFocus();
     void copyButton();
     void layoutFollowsTheWindow_data();
@@ -142,6 +157,8 @@ void tst_NestingWindow::listFilledOnFirstActivation()
     Window w;
     QCOMPARE(w.cmbNesting->count(), 0);
     w.form->Activated();
+    QCOMPARE(w.cmbNesting->count(), 0);
+    Window::settle();
     QCOMPARE(w.cmbNesting->count(), 3);
     QCOMPARE(w.cmbNesting->itemText(0), u"A"_s);
     QCOMPARE(w.cmbNesting->itemText(1), u"b"_s);
@@ -157,7 +174,7 @@ void tst_NestingWindow::listFilledOnFirstActivation()
     // Later activations leave the list and the choice alone.
     writeDefinition(u"0"_s, Words);
     w.cmbNesting->setCurrentIndex(1);
-    w.form->Activated();
+    w.activate();
     QCOMPARE(w.cmbNesting->count(), 3);
     QCOMPARE(w.cmbNesting->currentIndex(), 1);
 }
@@ -167,7 +184,7 @@ void tst_NestingWindow::pickingATypeLoadsIt()
     writeDefinition(u"Braces"_s, Braces);
     writeDefinition(u"Words"_s, Words);
     Window w;
-    w.form->Activated();
+    w.activate();
     w.txtFrom->setPlainText(u"Begin\nx;\nEND"_s);
     QCOMPARE(w.result(), u"x;\n"_s);
     w.cmbNesting->setCurrentIndex(1);
@@ -206,7 +223,7 @@ void tst_NestingWindow::brokenDefinitionsKeepWhatWasRead()
     }
     writeDefinition(u"A good one"_s, Braces);
     Window w;
-    w.form->Activated();
+    w.activate();
     w.txtFrom->setPlainText(u"{\nx;"_s);
     QCOMPARE(w.result(), u"{\n   x;\n"_s);
 
@@ -231,7 +248,7 @@ void tst_NestingWindow::aDefinitionThatVanishedGivesTheMessage()
     writeDefinition(u"Gone"_s, Braces);
     writeDefinition(u"Kept"_s, Words);
     Window w;
-    w.form->Activated();
+    w.activate();
     QVERIFY(QFile::remove(nestingFolder() + u"/Kept.txt"_s));
     MessageCatcher catcher;
     w.cmbNesting->setCurrentIndex(1);
@@ -259,22 +276,34 @@ void tst_NestingWindow::withoutDefinitionsTheWindowCloses()
         QVERIFY(QDir(nestingFolder()).removeRecursively());
     }
     Window w;
-    w.form->show();
+    w.show();
     MessageCatcher catcher;
-    w.form->Activated();
+    w.activate();
     QCOMPARE(catcher.seen.size(), 1);
     QCOMPARE(catcher.seen[0].icon, QMessageBox::Warning);
     QVERIFY(catcher.seen[0].text.contains(QDir::toNativeSeparators(nestingFolder())));
     QTRY_VERIFY(!w.form);
 }
 
+void tst_NestingWindow::aWindowClosedBeforeItsListIsFilledSaysNothing()
+{
+    Window w;
+    w.show();
+    MessageCatcher catcher;
+    w.form->Activated();
+    w.form->close();
+    QTRY_VERIFY(!w.form);
+    QTest::qWait(20);
+    QVERIFY(catcher.seen.isEmpty());
+}
+
 void tst_NestingWindow::inputHasNoSelectAllOnFocus()
 {
     writeDefinition(u"Words"_s, Words);
     Window w;
-    w.form->show();
+    w.show();
     QVERIFY(QTest::qWaitForWindowActive(w.form));
-    w.form->Activated();
+    w.activate();
     w.txtFrom->setPlainText(u"first line\nsecond"_s);
     QTextCursor cursor = w.txtFrom->textCursor();
     cursor.setPosition(3);
@@ -291,8 +320,8 @@ void tst_NestingWindow::copyButton()
 {
     writeDefinition(u"Words"_s, Words);
     Window w;
-    w.form->show();
-    w.form->Activated();
+    w.show();
+    w.activate();
     QGuiApplication::clipboard()->setText(u"earlier"_s);
     QTest::mouseClick(w.cmdCopy, Qt::LeftButton);
     QCOMPARE(QGuiApplication::clipboard()->text(), QString());
@@ -314,8 +343,8 @@ void tst_NestingWindow::layoutFollowsTheWindow()
     QFETCH(QSize, size);
     writeDefinition(u"Words"_s, Words);
     Window w;
-    w.form->show();
-    w.form->Activated();
+    w.show();
+    w.activate();
     w.form->resize(size);
     QTRY_COMPARE(w.form->size(), size);
 

@@ -139,6 +139,9 @@ void tst_ReplaceWindow::replacesOnEveryChange_data()
     QTest::newRow("empty search leaves the input") << u"abc"_s << QString() << u"x"_s << u"abc"_s;
     QTest::newRow("empty replacement deletes") << u"a-b-c"_s << u"-"_s << QString() << u"abc"_s;
     QTest::newRow("lines kept") << u"one\ntwo\none"_s << u"one"_s << u"1"_s << u"1\ntwo\n1"_s;
+    // A line break pasted into a single-line box stays a bare line feed there.
+    QTest::newRow("line breaks in the search and replacement")
+        << u"a\nb\nab"_s << u"a\nb"_s << u"x\ny"_s << u"x\ny\nab"_s;
     QTest::newRow("non-breaking space kept") << u"a\u00A0b c"_s << u" "_s << u"_"_s
                                              << u"a\u00A0b_c"_s;
     QTest::newRow("a megabyte") << u"the cat sat; "_s.repeated(80000) << u"cat"_s << u"dog"_s

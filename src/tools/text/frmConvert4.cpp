@@ -70,7 +70,10 @@ frmConvert4::frmConvert4(QWidget *parent) : ToolWindow(parent)
 
 void frmConvert4::ReplaceText()
 {
-    ResultBox::ShowCrLf(txtTo, ReplaceAll(m_input->CrLf(), txtFind->text(), txtReplace->text()));
+    // A single-line box keeps a pasted line break as a bare LF; the input's
+    // breaks are CR LF, so both texts must be in that form to match it.
+    ResultBox::ShowCrLf(txtTo, ReplaceAll(m_input->CrLf(), basGlobal::ToCrLf(txtFind->text()),
+                                          basGlobal::ToCrLf(txtReplace->text())));
 }
 
 void frmConvert4::transfer()

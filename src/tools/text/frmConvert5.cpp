@@ -17,6 +17,12 @@
 #include <QTextDocument>
 #include <QToolButton>
 
+namespace {
+// A single-line box keeps a pasted line break as a bare LF; the input's
+// breaks are CR LF, so the search text must be in that form to match it.
+QString findText(const QLineEdit *box) { return basGlobal::ToCrLf(box->text()); }
+} // namespace
+
 frmConvert5::frmConvert5(QWidget *parent) : ToolWindow(parent)
 {
     setObjectName(QStringLiteral("frmConvert5"));
@@ -66,13 +72,13 @@ QString frmConvert5::inputText() const { return m_input->CrLf(); }
 
 void frmConvert5::CountOccurrences()
 {
-    txtTo->setText(Occurrences::CountText(inputText(), txtFind->text()));
+    txtTo->setText(Occurrences::CountText(inputText(), findText(txtFind)));
 }
 
 void frmConvert5::ShowNextOccurrence()
 {
     const QString text = inputText();
-    const Occurrences::Step step = Occurrences::FindNext(text, txtFind->text(), m_nextPosition);
+    const Occurrences::Step step = Occurrences::FindNext(text, findText(txtFind), m_nextPosition);
     m_nextPosition = step.nextPosition;
     if (step.kind == Occurrences::Step::Nothing)
         return;

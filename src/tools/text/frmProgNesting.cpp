@@ -18,7 +18,9 @@
 #include <QPointer>
 #include <QSignalBlocker>
 #include <QTextDocument>
+#include <QTimer>
 #include <QToolButton>
+#include <QWindow>
 
 namespace {
 constexpr double DesignWidth = 5856;
@@ -73,8 +75,48 @@ frmProgNesting::frmProgNesting(QWidget *parent) : ToolWindow(parent)
 void frmProgNesting::Activated()
 {
     ToolWindow::Activated();
-    if (!m_listFilled)
-        FillNestingList();
+    if (m_listFilled || m_fillQueued)
+        return;
+    // The first activation comes while the window is being shown: from a
+    // layout, while the main window itself is being shown. A message, or
+    // closing the window, from in there would land on a half-built main
+    // window and pull the frame away under the code that is showing it. The
+    // list is filled once the event loop comes round.
+    m_fillQueued = true;
+    QTimer::singleShot(0, this, &frmProgNesting::fillOnceOnScreen);
+}
+
+void frmProgNesting::fillOnceOnScreen()
+{
+    if (m_listFilled || m_closed) {
+        m_fillQueued = false;
+        return;
+    }
+    // A message about the definitions belongs over the drawn main window:
+    // while the window system has not put it on the screen yet, wait for it.
+    QWindow *onScreen = window()->windowHandle();
+    if (isVisible() && onScreen && !onScreen->isExposed()) {
+        onScreen->installEventFilter(this);
+        return;
+    }
+    m_fillQueued = false;
+    FillNestingList();
+}
+
+bool frmProgNesting::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Expose && qobject_cast<QWindow *>(watched)) {
+        watched->removeEventFilter(this);
+        // After the window has drawn itself for this exposure.
+        QTimer::singleShot(0, this, &frmProgNesting::fillOnceOnScreen);
+    }
+    return ToolWindow::eventFilter(watched, event);
+}
+
+void frmProgNesting::Unload()
+{
+    m_closed = true;
+    ToolWindow::Unload();
 }
 
 void frmProgNesting::FillNestingList()

@@ -20,6 +20,8 @@ class frmProgNesting : public ToolWindow
 public:
     explicit frmProgNesting(QWidget *parent = nullptr);
 
+    // The first activation fills the list, once the window stands on the
+    // screen.
     void Activated() override;
 
     // Lists the definition files and loads the first; without any, says why
@@ -35,12 +37,17 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void Unload() override;
 
 private:
+    void fillOnceOnScreen();
     void layoutControls();
 
     QList<NestingRecord> m_records;
     bool m_listFilled = false;
+    bool m_fillQueued = false; // the first activation's filling is on its way
+    bool m_closed = false;     // closed before the filling came round
     InputText *m_input = nullptr;
     // Edits indent at the next pass of the event loop, once for a burst.
     Recomputation *m_indenting = nullptr;

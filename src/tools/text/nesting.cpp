@@ -3,9 +3,13 @@
 #include "plaintransforms.h"
 #include "textmatcher.h"
 
+#include <QHash>
+#include <QStringList>
 #include <QStringView>
 
 #include <algorithm>
+#include <array>
+#include <numeric>
 
 namespace {
 
@@ -35,6 +39,90 @@ struct Rule
     qint16 change;
     bool noBreak;
 };
+
+// Which of the keywords occur in the text, found in one pass over it
+// (Aho-Corasick): a definition guarding its keywords against names that hold
+// them has hundreds of keywords, and one scan of a big input for each would
+// cost far more than indenting it. An empty keyword counts as absent.
+QList<bool> KeywordsIn(QStringView text, const QStringList &keywords)
+{
+    // The trie of the keywords, node 0 its root; an edge is keyed by the node
+    // it leaves and its character.
+    auto key = [](qsizetype node, QChar c) { return (quint64(node) << 16) | c.unicode(); };
+    QHash<quint64, qsizetype> edges;
+    QList<qsizetype> parent{0};
+    QList<QChar> via{QChar()};
+    QList<qsizetype> depth{0};
+    QList<QList<qsizetype>> ends(1); // the keywords that end at each node
+    for (qsizetype k = 0; k < keywords.size(); ++k) {
+        qsizetype node = 0;
+        for (const QChar c : keywords[k]) {
+            auto edge = edges.find(key(node, c));
+            if (edge == edges.end()) {
+                edge = edges.insert(key(node, c), parent.size());
+                parent.append(node);
+                via.append(c);
+                depth.append(depth[node] + 1);
+                ends.append(QList<qsizetype>());
+            }
+            node = *edge;
+        }
+        if (node != 0)
+            ends[node].append(k);
+    }
+
+    // Failure links (the longest proper suffix that is also in the trie) and
+    // output links (the nearest such suffix where a keyword ends), by depth.
+    const qsizetype count = parent.size();
+    QList<qsizetype> byDepth(count);
+    std::iota(byDepth.begin(), byDepth.end(), 0);
+    std::stable_sort(byDepth.begin(), byDepth.end(),
+                     [&](qsizetype a, qsizetype b) { return depth[a] < depth[b]; });
+    QList<qsizetype> fail(count, 0);
+    QList<qsizetype> output(count, 0);
+    for (const qsizetype node : byDepth) {
+        if (depth[node] < 2)
+            continue; // the root and its children fail to the root
+        qsizetype f = fail[parent[node]];
+        while (f != 0 && !edges.contains(key(f, via[node])))
+            f = fail[f];
+        fail[node] = edges.value(key(f, via[node]), 0);
+        output[node] = ends[fail[node]].isEmpty() ? output[fail[node]] : fail[node];
+    }
+
+    // Most characters of a text lead from the root, mostly back to it: those
+    // of plain ASCII take a table instead of the hash.
+    std::array<qsizetype, 128> fromRoot{};
+    for (char16_t c = 0; c < fromRoot.size(); ++c)
+        fromRoot[c] = edges.value(key(0, QChar(c)), 0);
+
+    // Each node's keywords are noted the first time it is reached, and so are
+    // those of its output chain, which is then never walked again.
+    QList<bool> found(keywords.size(), false);
+    QList<bool> reached(count, false);
+    qsizetype state = 0;
+    for (const QChar c : text) {
+        for (;;) {
+            if (state == 0) {
+                state = c.unicode() < fromRoot.size() ? fromRoot[c.unicode()]
+                                                      : edges.value(key(0, c), 0);
+                break;
+            }
+            const auto edge = edges.constFind(key(state, c));
+            if (edge != edges.cend()) {
+                state = *edge;
+                break;
+            }
+            state = fail[state];
+        }
+        for (qsizetype node = state; node != 0 && !reached[node]; node = output[node]) {
+            reached[node] = true;
+            for (const qsizetype k : ends[node])
+                found[k] = true;
+        }
+    }
+    return found;
+}
 
 // Whether the rule matches the line, and where its keyword stands (0-based).
 // A keyword found beyond the 16-bit positions is TooFar, whatever the texts.
@@ -124,13 +212,17 @@ QString IndentByNesting(const QString &text, const QList<NestingRecord> &records
     // A record whose keyword is nowhere in the input matches no line, so it
     // need not be tried on each one (unless the keyword holds a line break,
     // which a break put into a line could complete).
+    QStringList keywords;
+    keywords.reserve(records.size());
+    for (const NestingRecord &record : records)
+        keywords.append(ToLowerCase(record.Keyword));
+    const QList<bool> present = KeywordsIn(input, keywords);
     QList<Rule> rules;
     rules.reserve(records.size());
-    for (const NestingRecord &record : records) {
-        Rule rule(record);
-        if (rule.anyLine || record.Keyword.contains(u'\r') || record.Keyword.contains(u'\n')
-            || rule.keyword.IndexIn(input) >= 0)
-            rules.append(std::move(rule));
+    for (qsizetype i = 0; i < records.size(); ++i) {
+        const QString &keyword = records[i].Keyword;
+        if (keyword.isEmpty() || keyword.contains(u'\r') || keyword.contains(u'\n') || present[i])
+            rules.append(Rule(records[i]));
     }
 
     QString out;
