@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QIcon>
+#include <QInputDialog>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPlainTextEdit>
@@ -67,6 +68,23 @@ void StyleResultBox(QPlainTextEdit *box)
 {
     box->setReadOnly(true);
     styleBase(box);
+}
+
+void SetResultLook(QLineEdit *box, bool result)
+{
+    box->setReadOnly(result);
+    QPalette p = box->palette();
+    const QPalette normal = QApplication::palette(box);
+    p.setColor(QPalette::Base, result ? normal.color(QPalette::Button) : normal.color(QPalette::Base));
+    box->setPalette(p);
+}
+
+QString AskText(QWidget *parent, const QString &prompt, const QString &start)
+{
+    bool ok = false;
+    const QString answer = QInputDialog::getText(parent, QStringLiteral("Kestrix"), prompt,
+                                                 QLineEdit::Normal, start, &ok);
+    return ok ? answer : QString();
 }
 
 QString ToCrLf(const QString &widgetText)

@@ -29,6 +29,14 @@ QToolButton *MakeCopyButton(QWidget *parent, const QString &objectName,
 void StyleResultBox(QLineEdit *box);
 void StyleResultBox(QPlainTextEdit *box);
 
+// Gives a box the look of a result box (read-only, button-face base) or back
+// the look of an input box, for boxes that change their part.
+void SetResultLook(QLineEdit *box, bool result);
+
+// The program's one-line input box: title "Kestrix", the prompt and the text
+// it starts with. The typed text, or an empty text when it was cancelled.
+QString AskText(QWidget *parent, const QString &prompt, const QString &start = QString());
+
 // Line breaks: the computations work on CR LF texts; widgets use LF.
 QString ToCrLf(const QString &widgetText);
 QString FromCrLf(const QString &text);

@@ -1,10 +1,13 @@
 #include "controls.h"
 
+#include "basglobal.h"
+#include "selectall.h"
 #include "twips.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QToolButton>
 
 namespace Controls {
 
@@ -35,6 +38,32 @@ QLineEdit *LineEdit(QWidget *parent, const char *name, double left, double top, 
     box->setObjectName(QLatin1String(name));
     Twips::Place(box, left, top, width, height);
     return box;
+}
+
+QLineEdit *InputLine(QWidget *parent, const char *name, double left, double top, double width,
+                     double height)
+{
+    QLineEdit *box = LineEdit(parent, name, left, top, width, height);
+    SelectAllOnFocus::Install(box);
+    return box;
+}
+
+QLineEdit *ResultLine(QWidget *parent, const char *name, double left, double top, double width,
+                      double height)
+{
+    QLineEdit *box = LineEdit(parent, name, left, top, width, height);
+    basGlobal::StyleResultBox(box);
+    return box;
+}
+
+QToolButton *EllipsisButton(QWidget *parent, const char *name, double left, double top,
+                            double width, double height)
+{
+    auto *button = new QToolButton(parent);
+    button->setObjectName(QLatin1String(name));
+    button->setText(QStringLiteral("..."));
+    Twips::Place(button, left, top, width, height);
+    return button;
 }
 
 QPlainTextEdit *TextArea(QWidget *parent, const char *name, double left, double top,

@@ -5,6 +5,7 @@
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
+class QToolButton;
 class QWidget;
 
 namespace Controls {
@@ -19,6 +20,18 @@ QLabel *Label(QWidget *parent, const char *name, const QString &text, double lef
 // A one-line text box.
 QLineEdit *LineEdit(QWidget *parent, const char *name, double left, double top, double width,
                     double height);
+
+// A one-line input box that selects its text when it gets the focus.
+QLineEdit *InputLine(QWidget *parent, const char *name, double left, double top, double width,
+                     double height);
+
+// A one-line result box: read-only, with the button-face base colour.
+QLineEdit *ResultLine(QWidget *parent, const char *name, double left, double top, double width,
+                      double height);
+
+// The small "..." button beside a box that asks for a new value.
+QToolButton *EllipsisButton(QWidget *parent, const char *name, double left, double top,
+                            double width, double height);
 
 // A multi-line text box with its vertical scroll bar always shown.
 QPlainTextEdit *TextArea(QWidget *parent, const char *name, double left, double top,

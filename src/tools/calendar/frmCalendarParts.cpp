@@ -46,11 +46,7 @@ QLineEdit *MakeDateBox(QWidget *parent, const char *name, double top)
 
 QLineEdit *MakeResultBox(QWidget *parent, double top)
 {
-    auto *box = new QLineEdit(parent);
-    box->setObjectName(QStringLiteral("txtResult"));
-    Twips::Place(box, 420, top, 3792, 288);
-    basGlobal::StyleResultBox(box);
-    return box;
+    return Controls::ResultLine(parent, "txtResult", 420, top, 3792, 288);
 }
 
 void ShowResult(QLineEdit *box, const QString &text)

@@ -4,7 +4,6 @@
 #include "clicklabel.h"
 #include "componentcalc.h"
 #include "controls.h"
-#include "frmMathParts.h"
 #include "frmSymbolBox.h"
 #include "selectall.h"
 #include "twips.h"

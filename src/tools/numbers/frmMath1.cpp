@@ -2,7 +2,6 @@
 
 #include "basglobal.h"
 #include "controls.h"
-#include "frmMathParts.h"
 #include "integertools.h"
 #include "resizerule.h"
 #include "twips.h"
@@ -22,14 +21,14 @@ frmMath1::frmMath1(QWidget *parent) : ToolWindow(parent)
     setWindowTitle(QStringLiteral("Form1"));
 
     Label1 = Controls::Label(this, "Label1", QStringLiteral("First number:"), 120, 120);
-    txtFirst = MathParts::MakeInputBox(this, "txtFirst", 120, 360, 2292);
+    txtFirst = Controls::InputLine(this, "txtFirst", 120, 360, 2292, 312);
     Label2 = Controls::Label(this, "Label2", QStringLiteral("Second number:"), 120, 720);
-    txtSecond = MathParts::MakeInputBox(this, "txtSecond", 120, 960, 2292);
+    txtSecond = Controls::InputLine(this, "txtSecond", 120, 960, 2292, 312);
     lblResult = Controls::Label(this, "lblResult", QStringLiteral("Result"), 120, 1380);
     cmdCopy = basGlobal::MakeCopyButton(this, QStringLiteral("cmdCopy"),
                                         [this] { return txtResult->text(); });
     Twips::Place(cmdCopy, 120, 1620, 312, 312);
-    txtResult = MathParts::MakeResultBox(this, "txtResult", 420, 1620, 1992);
+    txtResult = Controls::ResultLine(this, "txtResult", 420, 1620, 1992, 312);
 
     connect(txtFirst, &QLineEdit::textChanged, this, &frmMath1::Recompute);
     connect(txtSecond, &QLineEdit::textChanged, this, &frmMath1::Recompute);

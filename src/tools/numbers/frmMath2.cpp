@@ -2,7 +2,6 @@
 
 #include "basglobal.h"
 #include "controls.h"
-#include "frmMathParts.h"
 #include "integertools.h"
 #include "resizerule.h"
 #include "twips.h"
@@ -17,17 +16,17 @@ frmMath2::frmMath2(QWidget *parent) : ToolWindow(parent)
     setWindowTitle(QStringLiteral("Prime Factors"));
 
     Label2 = Controls::Label(this, "Label2", QStringLiteral("Number:"), 120, 60);
-    txtNumber = MathParts::MakeInputBox(this, "txtNumber", 120, 300, 3972);
+    txtNumber = Controls::InputLine(this, "txtNumber", 120, 300, 3972, 312);
     lblResult = Controls::Label(this, "lblResult", QStringLiteral("Prime Factors:"), 120, 720);
     cmdCopy = basGlobal::MakeCopyButton(this, QStringLiteral("cmdCopy"),
                                         [this] { return txtFactors->text(); });
     Twips::Place(cmdCopy, 120, 960, 312, 312);
-    txtFactors = MathParts::MakeResultBox(this, "txtFactors", 420, 960, 3672);
+    txtFactors = Controls::ResultLine(this, "txtFactors", 420, 960, 3672, 312);
     Label1 = Controls::Label(this, "Label1", QStringLiteral("Factorization:"), 120, 1440);
     Command1 = basGlobal::MakeCopyButton(this, QStringLiteral("Command1"),
                                          [this] { return txtFactorization->text(); });
     Twips::Place(Command1, 120, 1680, 312, 312);
-    txtFactorization = MathParts::MakeResultBox(this, "txtFactorization", 420, 1680, 3672);
+    txtFactorization = Controls::ResultLine(this, "txtFactorization", 420, 1680, 3672, 312);
 
     connect(txtNumber, &QLineEdit::textChanged, this, &frmMath2::Recompute);
 

@@ -2,8 +2,8 @@
 
 #include "bases.h"
 #include "basglobal.h"
+#include "controls.h"
 #include "frmPairLayout.h"
-#include "frmMathParts.h"
 #include "twips.h"
 
 #include <QComboBox>
@@ -26,12 +26,12 @@ frmMath3::frmMath3(QWidget *parent) : ToolWindow(parent)
     setObjectName(QStringLiteral("frmMath3"));
     setWindowTitle(QStringLiteral("Base Converter"));
 
-    txtFrom = MathParts::MakeInputBox(this, "txtFrom", 120, 180, 2172);
+    txtFrom = Controls::InputLine(this, "txtFrom", 120, 180, 2172, 312);
     cmbUnitFrom = makeBaseList(this, "cmbUnitFrom", 2400, 180);
     cmdCopy = basGlobal::MakeCopyButton(this, QStringLiteral("cmdCopy"),
                                         [this] { return txtTo->text(); });
     Twips::Place(cmdCopy, 120, 600, 312, 312);
-    txtTo = MathParts::MakeResultBox(this, "txtTo", 420, 600, 1872);
+    txtTo = Controls::ResultLine(this, "txtTo", 420, 600, 1872, 312);
     cmbUnitTo = makeBaseList(this, "cmbUnitTo", 2400, 600);
 
     connect(txtFrom, &QLineEdit::textChanged, this, &frmMath3::txtFromChange);

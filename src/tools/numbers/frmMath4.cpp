@@ -2,7 +2,6 @@
 
 #include "basglobal.h"
 #include "controls.h"
-#include "frmMathParts.h"
 #include "integertools.h"
 #include "resizerule.h"
 #include "twips.h"
@@ -17,12 +16,12 @@ frmMath4::frmMath4(QWidget *parent) : ToolWindow(parent)
     setWindowTitle(QStringLiteral("Happy Number?"));
 
     Label1 = Controls::Label(this, "Label1", QStringLiteral("Number:"), 120, 120);
-    txtFirst = MathParts::MakeInputBox(this, "txtFirst", 120, 360, 2292);
+    txtFirst = Controls::InputLine(this, "txtFirst", 120, 360, 2292, 312);
     lblResult = Controls::Label(this, "lblResult", QStringLiteral("Result"), 120, 780);
     cmdCopy = basGlobal::MakeCopyButton(this, QStringLiteral("cmdCopy"),
                                         [this] { return txtResult->text(); });
     Twips::Place(cmdCopy, 120, 1020, 312, 312);
-    txtResult = MathParts::MakeResultBox(this, "txtResult", 420, 1020, 1992);
+    txtResult = Controls::ResultLine(this, "txtResult", 420, 1020, 1992, 312);
 
     connect(txtFirst, &QLineEdit::textChanged, this, &frmMath4::Recompute);
 

@@ -15,7 +15,6 @@
 #include <QPointer>
 #include <QToolButton>
 
-#include <exception>
 
 frmConvert1::frmConvert1(QWidget *parent) : ToolWindow(parent)
 {
@@ -65,21 +64,15 @@ void frmConvert1::SetWindowType(int type)
 
 void frmConvert1::ConvertText()
 {
-    try {
-        const int type = GetWindowType();
-        const TextConversion::Input input = TextConversion::ApplyLimit(type, m_input->CrLf());
-        if (!input.message.isEmpty()) {
-            QPointer<frmConvert1> alive(this);
-            basGlobal::ShowMessage(this, input.message, QMessageBox::Information);
-            if (!alive)
-                return;
-        }
-        const QString result =
-            TextConversion::Transform(type, chkReverse->isChecked(), input.text);
-        ResultBox::ShowCrLf(txtTo, result);
-    } catch (const std::exception &failure) {
-        basGlobal::ShowMessage(this, QString::fromLocal8Bit(failure.what()));
+    const int type = GetWindowType();
+    const TextConversion::Input input = TextConversion::ApplyLimit(type, m_input->CrLf());
+    if (!input.message.isEmpty()) {
+        QPointer<frmConvert1> alive(this);
+        basGlobal::ShowMessage(this, input.message, QMessageBox::Information);
+        if (!alive)
+            return;
     }
+    ResultBox::ShowCrLf(txtTo, TextConversion::Transform(type, chkReverse->isChecked(), input.text));
 }
 
 QString frmConvert1::resultText() const
