@@ -216,6 +216,7 @@ void tst_CalendarWindows::onlyTheCountdownTicks()
         frmCalendar1 w;
         w.SetWindowType(type);
         w.SetClock(clock.function());
+        QCOMPARE(child<QTimer>(w, "tmr")->isActive(), type == 31);
         child(w, "txtDate")->setText(QStringLiteral("1/3/2004"));
         auto *txtResult = child(w, "txtResult");
         const QString computed = txtResult->text();

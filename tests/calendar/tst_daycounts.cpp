@@ -24,6 +24,8 @@ private slots:
     void weekdayOf();
     void resultOfEachTool_data();
     void resultOfEachTool();
+    void toolOfWindowType_data();
+    void toolOfWindowType();
 };
 
 void tst_DayCounts::weekNumber_data()
@@ -156,6 +158,41 @@ void tst_DayCounts::resultOfEachTool()
     QFETCH(QString, result);
     const QDateTime now(QDate(2004, 1, 1), QTime(10, 0));
     QCOMPARE(Result(Tool(tool), text, locale, now), result);
+}
+
+void tst_DayCounts::toolOfWindowType_data()
+{
+    QTest::addColumn<int>("windowType");
+    QTest::addColumn<bool>("served");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("resultLabel");
+    QTest::addColumn<int>("tool");
+    QTest::addColumn<bool>("countsDown");
+
+    QTest::newRow("weekday") << 28 << true << "Day of the Week" << "Weekday"
+                             << int(Tool::Weekday) << false;
+    QTest::newRow("day of the year") << 29 << true << "Day of the Year" << "Day of the Year"
+                                     << int(Tool::DayOfYear) << false;
+    QTest::newRow("time until") << 31 << true << "Time Until" << "Time Until"
+                                << int(Tool::TimeUntil) << true;
+    QTest::newRow("week number") << 32 << true << "Week Number" << "Week Number"
+                                 << int(Tool::WeekNumber) << false;
+    for (int other : {0, 27, 30, 33})
+        QTest::addRow("type %d is not served", other) << other << false << "" << "" << 0 << false;
+}
+
+void tst_DayCounts::toolOfWindowType()
+{
+    QFETCH(int, windowType);
+    QFETCH(bool, served);
+    const std::optional<ToolSetup> setup = ToolOf(windowType);
+    QCOMPARE(setup.has_value(), served);
+    if (!setup)
+        return;
+    QTEST(QString::fromLatin1(setup->caption), "caption");
+    QTEST(QString::fromLatin1(setup->resultLabel), "resultLabel");
+    QTEST(int(setup->tool), "tool");
+    QTEST(CountsDown(setup->tool), "countsDown");
 }
 
 QTEST_APPLESS_MAIN(tst_DayCounts)

@@ -27,6 +27,30 @@ int WeekNumber(const QDate &date)
     return (d + w - 1) / 7 + 1;
 }
 
+std::optional<ToolSetup> ToolOf(int windowType)
+{
+    struct Row
+    {
+        int windowType;
+        ToolSetup setup;
+    };
+    static constexpr Row rows[] = {
+        {28, {"Day of the Week", "Weekday", Tool::Weekday}},
+        {29, {"Day of the Year", "Day of the Year", Tool::DayOfYear}},
+        {31, {"Time Until", "Time Until", Tool::TimeUntil}},
+        {32, {"Week Number", "Week Number", Tool::WeekNumber}},
+    };
+    for (const Row &row : rows)
+        if (row.windowType == windowType)
+            return row.setup;
+    return std::nullopt;
+}
+
+bool CountsDown(Tool tool)
+{
+    return tool == Tool::TimeUntil;
+}
+
 QString Result(Tool tool, const QString &text, const QLocale &locale, const QDateTime &now)
 {
     if (tool == Tool::TimeUntil)

@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QLocale>
 #include <QString>
+#include <optional>
 
 namespace DayCounts {
 
@@ -24,6 +25,22 @@ QString DayOfYear(const DateReading::Moment &moment, const QLocale &locale);
 int WeekNumber(const QDate &date);
 
 enum class Tool { Weekday, DayOfYear, TimeUntil, WeekNumber };
+
+// What a window type of the date calculator shows and computes.
+struct ToolSetup
+{
+    const char *caption;      // the window's
+    const char *resultLabel;  // the label above the result
+    Tool tool;
+};
+
+// The setup of a window type (28, 29, 31, 32); nothing for any other type,
+// which keeps the window's design captions and computes nothing.
+std::optional<ToolSetup> ToolOf(int windowType);
+
+// Whether a tool's result changes with the clock, so that it is recomputed
+// every second.
+bool CountsDown(Tool tool);
 
 // The result text of a tool for the typed text: empty when the text is not a
 // date or the result cannot be written. `now` is used by TimeUntil only.

@@ -10,15 +10,6 @@
 #include <QTimer>
 #include <QToolButton>
 
-namespace {
-
-constexpr int TypeWeekday = 28;
-constexpr int TypeDayOfYear = 29;
-constexpr int TypeTimeUntil = 31;
-constexpr int TypeWeekNumber = 32;
-
-} // namespace
-
 frmCalendar1::frmCalendar1(QWidget *parent)
     : ToolWindow(parent), m_clock([] { return QDateTime::currentDateTime(); })
 {
@@ -37,12 +28,12 @@ frmCalendar1::frmCalendar1(QWidget *parent)
     setTabOrder(cmdResult, txtResult);
 
     // Precise, so that the countdown does not drift against the clock's seconds.
+    // It runs only in a window whose result counts down.
     tmr = new QTimer(this);
     tmr->setObjectName(QStringLiteral("tmr"));
     tmr->setTimerType(Qt::PreciseTimer);
     tmr->setInterval(1000);
     connect(tmr, &QTimer::timeout, this, &frmCalendar1::tmr_Timer);
-    tmr->start();
 
     connect(txtDate, &QLineEdit::textChanged, this, &frmCalendar1::ComputeDateResult);
 
@@ -52,28 +43,18 @@ frmCalendar1::frmCalendar1(QWidget *parent)
 void frmCalendar1::SetWindowType(int type)
 {
     ToolWindow::SetWindowType(type);
-    struct Setup
-    {
-        int type;
-        const char *caption;
-        const char *label;
-        DayCounts::Tool tool;
-    };
-    static constexpr Setup setups[] = {
-        {TypeWeekday, "Day of the Week", "Weekday", DayCounts::Tool::Weekday},
-        {TypeDayOfYear, "Day of the Year", "Day of the Year", DayCounts::Tool::DayOfYear},
-        {TypeTimeUntil, "Time Until", "Time Until", DayCounts::Tool::TimeUntil},
-        {TypeWeekNumber, "Week Number", "Week Number", DayCounts::Tool::WeekNumber},
-    };
-    for (const Setup &s : setups) {
-        if (s.type == type) {
-            setWindowTitle(QLatin1String(s.caption));
-            lblResult->setText(QLatin1String(s.label));
-            m_tool = s.tool;
-            return;
-        }
+    const std::optional<DayCounts::ToolSetup> setup = DayCounts::ToolOf(type);
+    if (setup) {
+        setWindowTitle(QLatin1String(setup->caption));
+        lblResult->setText(QLatin1String(setup->resultLabel));
+        m_tool = setup->tool;
+    } else {
+        m_tool.reset();
     }
-    m_tool.reset();
+    if (countsDown())
+        tmr->start();
+    else
+        tmr->stop();
 }
 
 void frmCalendar1::Activated()
@@ -91,14 +72,18 @@ void frmCalendar1::ComputeDateResult()
 {
     if (!m_tool)
         return;
-    const QDateTime now = *m_tool == DayCounts::Tool::TimeUntil ? m_clock() : QDateTime();
     CalendarParts::ShowResult(txtResult,
-                              DayCounts::Result(*m_tool, txtDate->text(), QLocale(), now));
+                              DayCounts::Result(*m_tool, txtDate->text(), QLocale(), m_clock()));
+}
+
+bool frmCalendar1::countsDown() const
+{
+    return m_tool && DayCounts::CountsDown(*m_tool);
 }
 
 void frmCalendar1::tmr_Timer()
 {
-    if (GetWindowType() == TypeTimeUntil)
+    if (countsDown())
         ComputeDateResult();
 }
 

@@ -35,6 +35,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    bool countsDown() const;
     void tmr_Timer();
 
     QLabel *Label1;
