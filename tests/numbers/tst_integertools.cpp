@@ -31,6 +31,8 @@ private slots:
     void wholeNumber();
     void readInt32_data();
     void readInt32();
+    void commonToolOfWindowType_data();
+    void commonToolOfWindowType();
     void commonText_data();
     void commonText();
     void primeFactors_data();
@@ -113,6 +115,28 @@ void tst_IntegerTools::readInt32()
     QCOMPARE(read.has_value(), ok);
     if (ok)
         QCOMPARE(*read, value);
+}
+
+void tst_IntegerTools::commonToolOfWindowType_data()
+{
+    QTest::addColumn<int>("windowType");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("resultLabel");
+    QTest::addColumn<bool>("factor");
+
+    QTest::newRow("least common multiple") << 23 << "Least Common Multiple" << "LCM:" << false;
+    QTest::newRow("greatest common factor") << 24 << "Greatest Common Factor" << "GCF:" << true;
+    for (int other : {0, 22, 25})
+        QTest::addRow("type %d keeps the design, multiple", other) << other << "" << "" << false;
+}
+
+void tst_IntegerTools::commonToolOfWindowType()
+{
+    QFETCH(int, windowType);
+    const IntegerTools::CommonTool tool = IntegerTools::CommonToolOf(windowType);
+    QTEST(tool.caption, "caption");
+    QTEST(tool.resultLabel, "resultLabel");
+    QTEST(tool.kind == IntegerTools::CommonKind::Factor, "factor");
 }
 
 void tst_IntegerTools::commonText_data()

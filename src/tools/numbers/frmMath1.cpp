@@ -10,11 +10,6 @@
 #include <QLineEdit>
 #include <QToolButton>
 
-namespace {
-constexpr int TypeLeastCommonMultiple = 23;
-constexpr int TypeGreatestCommonFactor = 24;
-} // namespace
-
 frmMath1::frmMath1(QWidget *parent) : ToolWindow(parent)
 {
     setObjectName(QStringLiteral("frmMath1"));
@@ -39,22 +34,18 @@ frmMath1::frmMath1(QWidget *parent) : ToolWindow(parent)
 void frmMath1::SetWindowType(int type)
 {
     ToolWindow::SetWindowType(type);
-    if (type == TypeLeastCommonMultiple) {
-        setWindowTitle(QStringLiteral("Least Common Multiple"));
-        lblResult->setText(QStringLiteral("LCM:"));
-    } else if (type == TypeGreatestCommonFactor) {
-        setWindowTitle(QStringLiteral("Greatest Common Factor"));
-        lblResult->setText(QStringLiteral("GCF:"));
+    const IntegerTools::CommonTool tool = IntegerTools::CommonToolOf(type);
+    if (!tool.caption.isEmpty()) {
+        setWindowTitle(tool.caption);
+        lblResult->setText(tool.resultLabel);
     }
     lblResult->adjustSize();
+    m_kind = tool.kind;
 }
 
 void frmMath1::Recompute()
 {
-    const auto kind = GetWindowType() == TypeGreatestCommonFactor
-        ? IntegerTools::CommonKind::Factor
-        : IntegerTools::CommonKind::Multiple;
-    txtResult->setText(IntegerTools::CommonText(txtFirst->text(), txtSecond->text(), kind));
+    txtResult->setText(IntegerTools::CommonText(txtFirst->text(), txtSecond->text(), m_kind));
 }
 
 void frmMath1::resizeEvent(QResizeEvent *event)

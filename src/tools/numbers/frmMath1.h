@@ -1,6 +1,7 @@
 #pragma once
 // Least common multiple (window type 23) and greatest common factor (24) of
 // two typed numbers.
+#include "integertools.h"
 #include "toolwindow.h"
 
 class QLabel;
@@ -28,4 +29,6 @@ private:
     QLabel *lblResult;
     QToolButton *cmdCopy;
     QLineEdit *txtResult;
+
+    IntegerTools::CommonKind m_kind = IntegerTools::CommonKind::Multiple;
 };

@@ -94,6 +94,20 @@ std::optional<qint32> ReadWholeInt32(const QString &text, const QLocale &locale)
     return ReadInt32(text, locale);
 }
 
+CommonTool CommonToolOf(int windowType)
+{
+    switch (windowType) {
+    case 23:
+        return {QStringLiteral("Least Common Multiple"), QStringLiteral("LCM:"),
+                CommonKind::Multiple};
+    case 24:
+        return {QStringLiteral("Greatest Common Factor"), QStringLiteral("GCF:"),
+                CommonKind::Factor};
+    default:
+        return {QString(), QString(), CommonKind::Multiple};
+    }
+}
+
 QString CommonText(const QString &first, const QString &second, CommonKind kind,
                    const QLocale &locale)
 {

@@ -27,6 +27,18 @@ std::optional<qint32> ReadWholeInt32(const QString &text, const QLocale &locale 
 
 enum class CommonKind { Multiple, Factor };
 
+// What a window type of the common-multiple window shows and computes. Type
+// 23 is the least common multiple, 24 the greatest common factor; any other
+// type keeps the design captions (empty texts here) and computes the least
+// common multiple.
+struct CommonTool
+{
+    QString caption;
+    QString resultLabel;
+    CommonKind kind;
+};
+CommonTool CommonToolOf(int windowType);
+
 // The least common multiple or the greatest common factor of two typed
 // numbers in plain decimal digits; empty unless both are whole 32-bit numbers
 // and the answer exists and fits 32 bits.
