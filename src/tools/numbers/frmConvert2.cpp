@@ -4,7 +4,6 @@
 #include "controls.h"
 #include "frmPairLayout.h"
 #include "frmSymbolBox.h"
-#include "selectall.h"
 #include "twips.h"
 #include "unitconversion.h"
 #include "unittables.h"
@@ -45,9 +44,8 @@ frmConvert2::frmConvert2(QWidget *parent) : ToolWindow(parent)
     setObjectName(QStringLiteral("frmConvert2"));
     setWindowTitle(QStringLiteral("Calculator"));
 
-    txtFrom = Controls::LineEdit(this, "txtFrom", 120, 180, 2172, 312);
+    txtFrom = Controls::InputLine(this, "txtFrom", 120, 180, 2172, 312);
     SymbolBox::Install(txtFrom);
-    SelectAllOnFocus::Install(txtFrom);
 
     cmbUnitFrom = new QComboBox(this);
     cmbUnitFrom->setObjectName(QStringLiteral("cmbUnitFrom"));
@@ -57,8 +55,7 @@ frmConvert2::frmConvert2(QWidget *parent) : ToolWindow(parent)
                                         [this] { return txtTo->text(); });
     Twips::Place(cmdCopy, 120, 600, 312, 312);
 
-    txtTo = Controls::LineEdit(this, "txtTo", 420, 600, 1872, 312);
-    basGlobal::StyleResultBox(txtTo);
+    txtTo = Controls::ResultLine(this, "txtTo", 420, 600, 1872, 312);
 
     cmbUnitTo = new QComboBox(this);
     cmbUnitTo->setObjectName(QStringLiteral("cmbUnitTo"));

@@ -47,13 +47,12 @@ frmConvert3::frmConvert3(QWidget *parent) : ToolWindow(parent)
     Label3 = Controls::Label(this, "Label3", QStringLiteral("Radius"), 120, 2520);
 
     for (int i = 0; i < 4; ++i) {
-        QLineEdit *box = new QLineEdit(this);
+        const QByteArray name = "txtV(" + QByteArray::number(i) + ')';
+        QLineEdit *box = Controls::LineEdit(this, name.constData(), 420, tops[i], widths[i], 312);
         txtV[i] = box;
         cmdCopy[i] = basGlobal::MakeCopyButton(this, QStringLiteral("cmdCopy(%1)").arg(i),
                                                [box] { return box->text(); });
         Twips::Place(cmdCopy[i], 120, tops[i], 312, 312);
-        box->setObjectName(QStringLiteral("txtV(%1)").arg(i));
-        Twips::Place(box, 420, tops[i], widths[i], 312);
         SymbolBox::Install(box);
         SelectAllOnFocus::Install(box, SelectAllOnFocus::EndShiftHome);
         connect(box, &QLineEdit::textChanged, this, [this, i] { txtVChange(i); });

@@ -5,7 +5,6 @@
 #include "controls.h"
 #include "frmBinaryLamp.h"
 #include "frmControlParts.h"
-#include "selectall.h"
 #include "twips.h"
 
 #include <QFrame>
@@ -56,7 +55,7 @@ frmBinary::frmBinary(QWidget *parent)
     cmdBinary = basGlobal::MakeCopyButton(this, QStringLiteral("cmdBinary"),
                                           [this] { return txtBinary->text(); });
     Twips::Place(cmdBinary, 120, 300, 312, 312);
-    txtBinary = Controls::LineEdit(this, "txtBinary", 420, 300, 4512, 312);
+    txtBinary = Controls::InputLine(this, "txtBinary", 420, 300, 4512, 312);
     txtBinary->setFont(ControlParts::BinaryFont());
     txtBinary->setMaxLength(BinaryTypingLimit);
 
@@ -64,14 +63,14 @@ frmBinary::frmBinary(QWidget *parent)
     cmdHex = basGlobal::MakeCopyButton(this, QStringLiteral("cmdHex"),
                                        [this] { return txtHex->text(); });
     Twips::Place(cmdHex, 120, 960, 312, 312);
-    txtHex = Controls::LineEdit(this, "txtHex", 420, 960, 1752, 312);
+    txtHex = Controls::InputLine(this, "txtHex", 420, 960, 1752, 312);
     txtHex->setMaxLength(4);
 
     Label3 = Controls::Label(this, "Label3", QStringLiteral("Decimal"), 2280, 720);
     cmdDecimal = basGlobal::MakeCopyButton(this, QStringLiteral("cmdDecimal"),
                                            [this] { return txtDecimal->text(); });
     Twips::Place(cmdDecimal, 2280, 960, 312, 312);
-    txtDecimal = Controls::LineEdit(this, "txtDecimal", 2580, 960, 2352, 312);
+    txtDecimal = Controls::InputLine(this, "txtDecimal", 2580, 960, 2352, 312);
     txtDecimal->setMaxLength(5);
 
     Label4 = Controls::Label(this, "Label4", QStringLiteral("Graphical"), 120, 1440);
@@ -98,9 +97,6 @@ frmBinary::frmBinary(QWidget *parent)
     cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     Twips::Place(cmdCancel, 3900, 2400, 1032, 372);
-
-    for (QLineEdit *box : {txtBinary, txtHex, txtDecimal})
-        SelectAllOnFocus::Install(box);
 
     connect(txtBinary, &QLineEdit::textChanged, this, &frmBinary::txtBinaryChange);
     connect(txtHex, &QLineEdit::textChanged, this, &frmBinary::txtHexChange);

@@ -28,27 +28,6 @@ QPushButton *makeButton(QWidget *parent, const QString &name, const QString &cap
     return button;
 }
 
-QToolButton *makeSelectorButton(QWidget *parent, const QString &name, const QString &tip,
-                                double left, double top)
-{
-    auto *button = new QToolButton(parent);
-    button->setObjectName(name);
-    button->setText(QStringLiteral("..."));
-    button->setToolTip(tip);
-    Twips::Place(button, left, top, 312, 312);
-    return button;
-}
-
-QLineEdit *makeRegister(QWidget *parent, const QString &name, double top)
-{
-    QLineEdit *box = Controls::LineEdit(parent, "", 840, top, 2412, 312);
-    box->setObjectName(name);
-    box->setFont(ControlParts::BinaryFont());
-    basGlobal::StyleResultBox(box);
-    box->setText(BinaryCalc::ZeroRegister());
-    return box;
-}
-
 } // namespace
 
 frmBinaryCalculator::frmBinaryCalculator(QWidget *parent) : ToolWindow(parent)
@@ -62,15 +41,16 @@ frmBinaryCalculator::frmBinaryCalculator(QWidget *parent) : ToolWindow(parent)
     for (int i = 0; i < 2; ++i) {
         const double top = 120 + 840 * i;
         const QString n = QStringLiteral("(%1)").arg(i);
+        const QByteArray index = n.toLatin1();
         Label1[i] = Controls::Label(this, "", captions[i], 180, top + 60, 432, 252);
         Label1[i]->setObjectName(QStringLiteral("Label1") + n);
         cmdCopy[i] = basGlobal::MakeCopyButton(this, QStringLiteral("cmdCopy") + n,
                                                [this, i] { return txtV[i]->text(); });
         Twips::Place(cmdCopy[i], 540, top, 312, 312);
-        txtV[i] = makeRegister(this, QStringLiteral("txtV") + n, top);
-        cmdV[i] = makeSelectorButton(this, QStringLiteral("cmdV") + n,
-                                     QStringLiteral("Edit %1 in the Binary Selector").arg(QLatin1String(names[i])),
-                                     3240, top);
+        txtV[i] = Controls::ResultLine(this, ("txtV" + index).constData(), 840, top, 2412, 312);
+        cmdV[i] = Controls::EllipsisButton(this, ("cmdV" + index).constData(), 3240, top, 312, 312);
+        cmdV[i]->setToolTip(
+            QStringLiteral("Edit %1 in the Binary Selector").arg(QLatin1String(names[i])));
         cmdSL[i] = makeButton(this, QStringLiteral("cmdSL") + n, QStringLiteral("SL"),
                               QStringLiteral("Shift left"), 3780, top);
         cmdSLC[i] = makeButton(this, QStringLiteral("cmdSLC") + n, QStringLiteral("SLC"),
@@ -96,9 +76,13 @@ frmBinaryCalculator::frmBinaryCalculator(QWidget *parent) : ToolWindow(parent)
     cmdResult = basGlobal::MakeCopyButton(this, QStringLiteral("cmdResult"),
                                           [this] { return txtResult->text(); });
     Twips::Place(cmdResult, 540, 1800, 312, 312);
-    txtResult = makeRegister(this, QStringLiteral("txtResult"), 1800);
-    cmdR = makeSelectorButton(this, QStringLiteral("cmdR"),
-                              QStringLiteral("View R in the Binary Selector"), 3240, 1800);
+    txtResult = Controls::ResultLine(this, "txtResult", 840, 1800, 2412, 312);
+    cmdR = Controls::EllipsisButton(this, "cmdR", 3240, 1800, 312, 312);
+    cmdR->setToolTip(QStringLiteral("View R in the Binary Selector"));
+    for (QLineEdit *box : {txtV[0], txtV[1], txtResult}) {
+        box->setFont(ControlParts::BinaryFont());
+        box->setText(BinaryCalc::ZeroRegister());
+    }
     cmdXOR = makeButton(this, QStringLiteral("cmdXOR"), QStringLiteral("XOR"), QString(), 3780, 1800);
     cmdOr = makeButton(this, QStringLiteral("cmdOr"), QStringLiteral("OR"), QString(), 4320, 1800);
     cmdAnd = makeButton(this, QStringLiteral("cmdAnd"), QStringLiteral("AND"), QString(), 4860, 1800);

@@ -11,17 +11,6 @@
 #include <QLineEdit>
 #include <QToolButton>
 
-namespace {
-
-QLineEdit *makeReadout(QWidget *parent, const char *name, double left)
-{
-    QLineEdit *box = Controls::LineEdit(parent, name, left, 360, 612, 288);
-    basGlobal::StyleResultBox(box);
-    return box;
-}
-
-} // namespace
-
 frmKeyCode::frmKeyCode(QWidget *parent)
     : ToolWindow(parent), m_native(KeyCodes::NativeOf(QGuiApplication::platformName()))
 {
@@ -32,25 +21,25 @@ frmKeyCode::frmKeyCode(QWidget *parent)
     cmdCopy = basGlobal::MakeCopyButton(this, QStringLiteral("cmdCopy"),
                                         [this] { return txtKeyCode->text(); });
     Twips::Place(cmdCopy, 60, 360, 312, 312);
-    txtKeyCode = makeReadout(this, "txtKeyCode", 360);
+    txtKeyCode = Controls::ResultLine(this, "txtKeyCode", 360, 360, 612, 288);
 
     Label1 = Controls::Label(this, "Label1", QStringLiteral("Shift"), 1200, 120, 2004, 312);
     Command1 = basGlobal::MakeCopyButton(this, QStringLiteral("Command1"),
                                          [this] { return txtShift->text(); });
     Twips::Place(Command1, 1200, 360, 312, 312);
-    txtShift = makeReadout(this, "txtShift", 1500);
+    txtShift = Controls::ResultLine(this, "txtShift", 1500, 360, 612, 288);
 
     Label2 = Controls::Label(this, "Label2", QStringLiteral("ASCII"), 2340, 120, 2004, 312);
     Command2 = basGlobal::MakeCopyButton(this, QStringLiteral("Command2"),
                                          [this] { return txtASCII->text(); });
     Twips::Place(Command2, 2340, 360, 312, 312);
-    txtASCII = makeReadout(this, "txtASCII", 2640);
+    txtASCII = Controls::ResultLine(this, "txtASCII", 2640, 360, 612, 288);
 
     Label3 = Controls::Label(this, "Label3", QStringLiteral("Character"), 3480, 120, 2004, 312);
     Command3 = basGlobal::MakeCopyButton(this, QStringLiteral("Command3"),
                                          [this] { return txtChr->text(); });
     Twips::Place(Command3, 3480, 360, 312, 312);
-    txtChr = makeReadout(this, "txtChr", 3780);
+    txtChr = Controls::ResultLine(this, "txtChr", 3780, 360, 612, 288);
 
     // Every control reports its keys here first. A key a control does not
     // take goes on to this window itself, which has no filter, so each key is
