@@ -168,14 +168,8 @@ void frmBinary::BuildLamps()
 
 void frmBinary::SetBoxesLocked(bool locked)
 {
-    for (QLineEdit *box : {txtBinary, txtHex, txtDecimal}) {
-        if (locked) {
-            basGlobal::StyleResultBox(box);
-        } else {
-            box->setReadOnly(false);
-            box->setPalette(QPalette()); // back to the inherited colours
-        }
-    }
+    for (QLineEdit *box : {txtBinary, txtHex, txtDecimal})
+        basGlobal::SetResultLook(box, locked);
 }
 
 void frmBinary::ShowBits(quint16 bits)
