@@ -39,6 +39,19 @@ void SelectAllOnFocus::Apply(QWidget *box, Mode mode)
     }
 }
 
+void SelectAllOnFocus::Focus(QWidget *box, Mode mode)
+{
+    auto *filter = box->findChild<SelectAllOnFocus *>(QString(), Qt::FindDirectChildrenOnly);
+    // The focus arrives within setFocus when it arrives at all; a box whose
+    // window is not active gets no focus event, so nothing is left pending.
+    if (filter)
+        filter->m_once = mode;
+    box->setFocus();
+    if (filter)
+        filter->m_once.reset();
+    Apply(box, mode);
+}
+
 bool SelectAllOnFocus::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::FocusOut) {
@@ -51,6 +64,8 @@ bool SelectAllOnFocus::eventFilter(QObject *watched, QEvent *event)
         const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
         const bool back = m_focusWithAncestor && reason == Qt::OtherFocusReason;
         m_focusWithAncestor = false;
+        const Mode mode = m_once.value_or(m_mode);
+        m_once.reset();
         // Focus that only comes back (after a context menu, another
         // application, or a visit to the frame) finds the box as it was left.
         if (back || reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason)
@@ -58,7 +73,6 @@ bool SelectAllOnFocus::eventFilter(QObject *watched, QEvent *event)
         // Run after the event that brought the focus (a mouse press places the
         // caret itself), as keystrokes sent to the window would arrive after it.
         QPointer<QWidget> box = qobject_cast<QWidget *>(watched);
-        const Mode mode = m_mode;
         QTimer::singleShot(0, this, [box, mode] {
             if (box && box->hasFocus())
                 Apply(box, mode);

@@ -2,6 +2,7 @@
 // Select-all on focus: an input box that gets the focus selects its text the
 // way the keystrokes Home, Shift+End (or End, Shift+Home) would.
 #include <QObject>
+#include <optional>
 
 class QWidget;
 
@@ -20,11 +21,16 @@ public:
     // The selection itself, for boxes that need it without a focus change.
     static void Apply(QWidget *box, Mode mode);
 
+    // Gives the box the focus with its text selected in the given mode, now
+    // and once the focus has arrived, in place of the box's own mode.
+    static void Focus(QWidget *box, Mode mode);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     SelectAllOnFocus(QWidget *box, Mode mode);
     Mode m_mode;
+    std::optional<Mode> m_once; // the mode of a focus that Focus gives
     bool m_focusWithAncestor = false; // the focus went to the box's frame
 };

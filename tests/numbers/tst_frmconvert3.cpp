@@ -44,6 +44,7 @@ private slots:
     void layoutFollowsMode();
     void typingComputes();
     void unitLabelCyclesWithoutRecomputing();
+    void unitLabelLeavesCaretAtEnd();
     void angleIsKeptAcrossModes();
     void focusSelectsWithCaretAtStart();
     void copyButtonCopiesItsBox();
@@ -316,6 +317,33 @@ void tst_frmconvert3::unitLabelCyclesWithoutRecomputing()
     // A double-click is a click and a double-click: two steps.
     QTest::mouseDClick(win.lblAngle, Qt::LeftButton);
     QCOMPARE(win.lblAngle->text(), QStringLiteral("rad"));
+}
+
+void tst_frmconvert3::unitLabelLeavesCaretAtEnd()
+{
+    Window win;
+    win.w.show();
+    win.w.Activated();
+    QApplication::setActiveWindow(&win.w);
+    QVERIFY(QTest::qWaitForWindowActive(&win.w));
+    win.cmbType->setCurrentIndex(1);
+    win.type(0, "1");
+    win.type(1, "1");
+    win.txtV[1]->setFocus();
+
+    // The angle box's own select-all puts the caret at the start; the label
+    // selects with the caret at the end, also once the focus has settled.
+    win.clickLabel();
+    QCOMPARE(win.w.focusWidget(), win.txtV[2]);
+    QCoreApplication::processEvents();
+    QCOMPARE(win.txtV[2]->selectedText(), QStringLiteral("45"));
+    QCOMPARE(win.txtV[2]->cursorPosition(), 2);
+
+    // The next focus from elsewhere selects the box's own way again.
+    win.txtV[0]->setFocus();
+    win.txtV[2]->setFocus(Qt::MouseFocusReason);
+    QTRY_COMPARE(win.txtV[2]->cursorPosition(), 0);
+    QCOMPARE(win.txtV[2]->selectedText(), QStringLiteral("45"));
 }
 
 void tst_frmconvert3::angleIsKeptAcrossModes()

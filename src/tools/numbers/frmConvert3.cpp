@@ -8,25 +8,10 @@
 #include "selectall.h"
 #include "twips.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPalette>
-#include <QPointer>
-#include <QTimer>
 #include <QToolButton>
-
-namespace {
-
-void setBase(QLineEdit *box, QPalette::ColorRole from)
-{
-    QPalette p = box->palette();
-    p.setColor(QPalette::Base, QApplication::palette(box).color(from));
-    box->setPalette(p);
-}
-
-} // namespace
 
 frmConvert3::frmConvert3(QWidget *parent) : ToolWindow(parent)
 {
@@ -100,15 +85,13 @@ void frmConvert3::layoutValueBoxes()
     for (int i = 0; i < 4; ++i) {
         QLineEdit *box = txtV[i];
         const bool output = m_outputs[i];
-        box->setReadOnly(output);
+        basGlobal::SetResultLook(box, output);
         cmdCopy[i]->setVisible(output);
         if (output) {
             box->setFocusPolicy(Qt::ClickFocus); // out of the tab order
-            setBase(box, QPalette::Button);
             Twips::SetLeft(box, Twips::Left(cmdCopy[i]) + Twips::Width(cmdCopy[i]));
         } else {
             box->setFocusPolicy(Qt::StrongFocus);
-            setBase(box, QPalette::Base);
             Twips::SetLeft(box, Twips::Left(cmdCopy[i]));
             if (!focusGiven) {
                 box->setFocus();
@@ -149,13 +132,7 @@ void frmConvert3::lblAngleClick()
     lblAngle->setText(unit);
     QLineEdit *box = txtV[ComponentCalc::Angle];
     SymbolBox::SetText(box, ComponentCalc::AngleText(m_angle, unit));
-    box->setFocus();
-    // Home, Shift+End: also after the box's own select-all on getting the focus.
-    SelectAllOnFocus::Apply(box, SelectAllOnFocus::HomeShiftEnd);
-    QTimer::singleShot(0, box, [box] {
-        if (box->hasFocus())
-            SelectAllOnFocus::Apply(box, SelectAllOnFocus::HomeShiftEnd);
-    });
+    SelectAllOnFocus::Focus(box, SelectAllOnFocus::HomeShiftEnd);
     m_busy = false;
 }
 
