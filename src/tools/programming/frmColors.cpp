@@ -3,6 +3,7 @@
 #include "basglobal.h"
 #include "colorentry.h"
 #include "colorgrid.h"
+#include "colorselection.h"
 #include "colortable.h"
 #include "frmPixelPicture.h"
 #include "twips.h"
@@ -12,6 +13,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPointer>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -252,8 +254,7 @@ void frmColors::Activated()
         QMetaObject::invokeMethod(this, &ToolWindow::CloseWithoutQuery, Qt::QueuedConnection);
         return;
     }
-    m_named = 0;
-    UpdateColors(NamedPicked);
+    UpdateColors(NamedPicked, 0);
 }
 
 bool frmColors::DrawGrids()
@@ -287,69 +288,63 @@ void frmColors::EraseMarks()
     DrawSafeMark(toColor(ColorTable::SafeColor(m_safe)));
 }
 
-void frmColors::UpdateColors(Source source)
+void frmColors::UpdateColors(Source source, int picked)
 {
     if (m_busy)
         return;
-    m_busy = true;
+    const QScopedValueRollback<bool> busy(m_busy, true);
 
-    Components exact;
+    ColorTable::Selection s;
     switch (source) {
     case NamedPicked:
-        exact = ColorTable::Named(m_named).components;
-        m_safe = ColorTable::NearestSafeColor(exact.red, exact.green, exact.blue);
+        s = ColorTable::FromNamed(picked);
         break;
     case SafePicked:
-        exact = ColorTable::SafeColor(m_safe);
-        m_named = ColorTable::NearestNamedColor(exact.red, exact.green, exact.blue);
+        s = ColorTable::FromSafe(picked);
         break;
     case ComponentsChanged:
-        EraseMarks();
-        exact = {Red->value(), Green->value(), Blue->value()};
-        m_safe = ColorTable::NearestSafeColor(exact.red, exact.green, exact.blue);
-        m_named = ColorTable::NearestNamedColor(exact.red, exact.green, exact.blue);
+        s = ColorTable::FromComponents({Red->value(), Green->value(), Blue->value()});
         break;
     }
-    if (source != ComponentsChanged) {
-        // Their own updates return at once: this one is still running.
-        Red->setValue(exact.red);
-        Green->setValue(exact.green);
-        Blue->setValue(exact.blue);
-    }
+    // The marks leave the cells they were on and come back with the next blink.
+    EraseMarks();
+    m_named = s.named;
+    m_safe = s.safe;
+    if (source != ComponentsChanged)
+        SetBars(s.exact);
 
-    const QString namedCode = ColorTable::NamedCode(m_named);
-    txtColorHex->setText(namedCode);
-    txtColorName->setText(ColorTable::NamedName(m_named));
-    txtColorDecimal->setText(ColorTable::DecimalText(namedCode));
-    const QString safeCode = ColorTable::ComponentsToCode(ColorTable::SafeColor(m_safe));
-    txtSafeCode->setText(safeCode);
-    txtSafeDecimal->setText(ColorTable::DecimalText(safeCode));
-    const QString exactCode = ColorTable::ComponentsToCode(exact);
-    txtComponentHex->setText(exactCode);
-    txtComponentDecimal->setText(ColorTable::DecimalText(exactCode));
+    txtColorName->setText(s.name);
+    txtColorHex->setText(s.namedCode);
+    txtColorDecimal->setText(s.namedDecimal);
+    txtSafeCode->setText(s.safeCode);
+    txtSafeDecimal->setText(s.safeDecimal);
+    txtComponentHex->setText(s.exactCode);
+    txtComponentDecimal->setText(s.exactDecimal);
     QPalette swatch = pctExact->palette();
-    swatch.setColor(QPalette::Window, toColor(exact));
+    swatch.setColor(QPalette::Window, toColor(s.exact));
     pctExact->setPalette(swatch);
+}
 
-    m_busy = false;
+void frmColors::SetBars(Components c)
+{
+    // Each bar that moves sets its caption; the update it starts returns at
+    // once, so its in-between colour is never shown.
+    const QScopedValueRollback<bool> busy(m_busy, true);
+    Red->setValue(c.red);
+    Green->setValue(c.green);
+    Blue->setValue(c.blue);
 }
 
 void frmColors::pictureMouseDown(PixelPicture *picture, QPointF position)
 {
-    EraseMarks();
-    if (picture == pctColors) {
-        const auto cell = ColorGrid::CellAt(ColorGrid::Named, m_namedCell, position);
-        if (!cell)
-            return; // the marks come back with the next blink
-        m_named = *cell;
-        UpdateColors(NamedPicked);
-    } else {
-        const auto cell = ColorGrid::CellAt(ColorGrid::Safe, m_safeCell, position);
-        if (!cell)
-            return;
-        m_safe = *cell;
-        UpdateColors(SafePicked);
+    const bool named = picture == pctColors;
+    const auto cell = named ? ColorGrid::CellAt(ColorGrid::Named, m_namedCell, position)
+                            : ColorGrid::CellAt(ColorGrid::Safe, m_safeCell, position);
+    if (!cell) {
+        EraseMarks(); // they come back with the next blink
+        return;
     }
+    UpdateColors(named ? NamedPicked : SafePicked, *cell);
 }
 
 void frmColors::componentChange(QScrollBar *bar, QLabel *label, const QString &caption)
@@ -368,9 +363,7 @@ void frmColors::cmdInputClick()
         warn(this, QStringLiteral("Not a valid color name."));
         return;
     }
-    EraseMarks();
-    m_named = *found;
-    UpdateColors(NamedPicked);
+    UpdateColors(NamedPicked, *found);
 }
 
 void frmColors::cmdHexClick()
@@ -401,12 +394,7 @@ void frmColors::cmdDecClick()
 
 void frmColors::SetComponentsFromValue(qint32 value)
 {
-    const Components c = ColorEntry::Split(value);
-    // Each change runs its own update; the last one below covers the case in
-    // which no bar moved at all.
-    Red->setValue(c.red);
-    Green->setValue(c.green);
-    Blue->setValue(c.blue);
+    SetBars(ColorEntry::Split(value));
     UpdateColors(ComponentsChanged);
 }
 
