@@ -5,10 +5,10 @@
 #include "colorgrid.h"
 #include "colorselection.h"
 #include "colortable.h"
+#include "controls.h"
 #include "frmPixelPicture.h"
 #include "twips.h"
 
-#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -56,6 +56,15 @@ public:
         return child;
     }
 
+    // A control that a shared maker has already placed, in twips from the
+    // tab control's corner, keeps that place.
+    template <typename W>
+    W *Put(W *child)
+    {
+        return Put(child, Twips::Left(child), Twips::Top(child), Twips::Width(child),
+                   Twips::Height(child));
+    }
+
 protected:
     void resizeEvent(QResizeEvent *event) override
     {
@@ -87,27 +96,11 @@ private:
     std::vector<Entry> m_entries;
 };
 
-QLineEdit *resultBox(const char *name, QWidget *parent)
-{
-    auto *box = new QLineEdit(parent);
-    box->setObjectName(QLatin1String(name));
-    basGlobal::StyleResultBox(box);
-    return box;
-}
-
 QLabel *label(const char *name, const QString &caption, QWidget *parent)
 {
     auto *l = new QLabel(caption, parent);
     l->setObjectName(QLatin1String(name));
     return l;
-}
-
-QToolButton *askButton(const char *name, QWidget *parent)
-{
-    auto *b = new QToolButton(parent);
-    b->setObjectName(QLatin1String(name));
-    b->setText(QStringLiteral("..."));
-    return b;
 }
 
 QScrollBar *componentBar(const char *name, QWidget *parent)
@@ -127,15 +120,6 @@ PixelPicture *grid(const char *name, QWidget *parent)
     auto *p = new PixelPicture(parent);
     p->setObjectName(QLatin1String(name));
     return p;
-}
-
-// The one-line input box; an empty answer and Cancel both come back empty.
-QString ask(QWidget *parent, const QString &prompt, const QString &preset)
-{
-    bool ok = false;
-    const QString answer = QInputDialog::getText(parent, QStringLiteral("Kestrix"), prompt,
-                                                 QLineEdit::Normal, preset, &ok);
-    return ok ? answer : QString();
 }
 
 void warn(QWidget *parent, const QString &text)
@@ -161,18 +145,20 @@ frmColors::frmColors(QWidget *parent) : ToolWindow(parent)
     named->Put(basGlobal::MakeCopyButton(named, QStringLiteral("cmdName"),
                                          [this] { return txtColorName->text(); }),
                4320, 720, 312, 312);
-    txtColorName = named->Put(resultBox("txtColorName", named), 4620, 720, 1812, 312);
-    QToolButton *cmdInput = named->Put(askButton("cmdInput", named), 6420, 720, 312, 312);
+    txtColorName = named->Put(Controls::ResultLine(named, "txtColorName", 4620, 720, 1812, 312));
+    QToolButton *cmdInput =
+        named->Put(Controls::EllipsisButton(named, "cmdInput", 6420, 720, 312, 312));
     named->Put(label("Label2", QStringLiteral("Color Code"), named), 4320, 1140);
     named->Put(basGlobal::MakeCopyButton(named, QStringLiteral("cmdNamedCode"),
                                          [this] { return txtColorHex->text(); }),
                4320, 1380, 312, 312);
-    txtColorHex = named->Put(resultBox("txtColorHex", named), 4620, 1380, 2112, 312);
+    txtColorHex = named->Put(Controls::ResultLine(named, "txtColorHex", 4620, 1380, 2112, 312));
     named->Put(label("Label3", QStringLiteral("Color Decimal"), named), 4320, 1800);
     named->Put(basGlobal::MakeCopyButton(named, QStringLiteral("cmdNamedDecimal"),
                                          [this] { return txtColorDecimal->text(); }),
                4320, 2040, 312, 312);
-    txtColorDecimal = named->Put(resultBox("txtColorDecimal", named), 4620, 2040, 2112, 312);
+    txtColorDecimal =
+        named->Put(Controls::ResultLine(named, "txtColorDecimal", 4620, 2040, 2112, 312));
 
     auto *safe = new TabPage(tab);
     tab->addTab(safe, QStringLiteral("Safe Colors"));
@@ -181,12 +167,12 @@ frmColors::frmColors(QWidget *parent) : ToolWindow(parent)
     safe->Put(basGlobal::MakeCopyButton(safe, QStringLiteral("cmdSafeCode"),
                                         [this] { return txtSafeCode->text(); }),
               4320, 720, 312, 312);
-    txtSafeCode = safe->Put(resultBox("txtSafeCode", safe), 4620, 720, 2112, 312);
+    txtSafeCode = safe->Put(Controls::ResultLine(safe, "txtSafeCode", 4620, 720, 2112, 312));
     safe->Put(label("Label4", QStringLiteral("Color Decimal"), safe), 4320, 1140);
     safe->Put(basGlobal::MakeCopyButton(safe, QStringLiteral("cmdSafeDecimal"),
                                         [this] { return txtSafeDecimal->text(); }),
               4320, 1380, 312, 312);
-    txtSafeDecimal = safe->Put(resultBox("txtSafeDecimal", safe), 4620, 1380, 2112, 312);
+    txtSafeDecimal = safe->Put(Controls::ResultLine(safe, "txtSafeDecimal", 4620, 1380, 2112, 312));
 
     auto *mixer = new TabPage(tab);
     tab->addTab(mixer, QStringLiteral("Components"));
@@ -207,15 +193,18 @@ frmColors::frmColors(QWidget *parent) : ToolWindow(parent)
     mixer->Put(basGlobal::MakeCopyButton(mixer, QStringLiteral("cmdCompCode"),
                                          [this] { return txtComponentHex->text(); }),
                4320, 720, 312, 312);
-    txtComponentHex = mixer->Put(resultBox("txtComponentHex", mixer), 4620, 720, 1812, 312);
-    QToolButton *cmdHex = mixer->Put(askButton("cmdHex", mixer), 6420, 720, 312, 312);
+    txtComponentHex =
+        mixer->Put(Controls::ResultLine(mixer, "txtComponentHex", 4620, 720, 1812, 312));
+    QToolButton *cmdHex =
+        mixer->Put(Controls::EllipsisButton(mixer, "cmdHex", 6420, 720, 312, 312));
     mixer->Put(label("Label5", QStringLiteral("Color Decimal"), mixer), 4320, 1140);
     mixer->Put(basGlobal::MakeCopyButton(mixer, QStringLiteral("cmdCompDecimal"),
                                          [this] { return txtComponentDecimal->text(); }),
                4320, 1380, 312, 312);
     txtComponentDecimal =
-        mixer->Put(resultBox("txtComponentDecimal", mixer), 4620, 1380, 1812, 312);
-    QToolButton *cmdDec = mixer->Put(askButton("cmdDec", mixer), 6420, 1380, 312, 312);
+        mixer->Put(Controls::ResultLine(mixer, "txtComponentDecimal", 4620, 1380, 1812, 312));
+    QToolButton *cmdDec =
+        mixer->Put(Controls::EllipsisButton(mixer, "cmdDec", 6420, 1380, 312, 312));
 
     tm = new QTimer(this);
     tm->setObjectName(QStringLiteral("tm"));
@@ -355,7 +344,8 @@ void frmColors::componentChange(QScrollBar *bar, QLabel *label, const QString &c
 
 void frmColors::cmdInputClick()
 {
-    const QString answer = ask(this, QStringLiteral("Enter named color."), txtColorName->text());
+    const QString answer =
+        basGlobal::AskText(this, QStringLiteral("Enter named color."), txtColorName->text());
     if (answer.isEmpty())
         return;
     const std::optional<int> found = ColorTable::FindNamedColor(answer);
@@ -368,8 +358,8 @@ void frmColors::cmdInputClick()
 
 void frmColors::cmdHexClick()
 {
-    const QString answer = ask(this, QStringLiteral("Enter hexadecimal value."),
-                               txtComponentHex->text());
+    const QString answer = basGlobal::AskText(this, QStringLiteral("Enter hexadecimal value."),
+                                              txtComponentHex->text());
     if (answer.isEmpty())
         return;
     const ColorEntry::Reading r = ColorEntry::ReadHex(answer);
@@ -381,8 +371,8 @@ void frmColors::cmdHexClick()
 
 void frmColors::cmdDecClick()
 {
-    const QString answer = ask(this, QStringLiteral("Enter decimal value."),
-                               txtComponentDecimal->text());
+    const QString answer = basGlobal::AskText(this, QStringLiteral("Enter decimal value."),
+                                              txtComponentDecimal->text());
     if (answer.isEmpty())
         return;
     const ColorEntry::Reading r = ColorEntry::ReadDecimal(answer);
