@@ -18,6 +18,7 @@
 #include <QPaintEvent>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -184,6 +185,8 @@ private slots:
     void scrollBarsChangeOnRelease();
     void entries_data();
     void entries();
+    void oneEntryShowsNoColourOnTheWay_data();
+    void oneEntryShowsNoColourOnTheWay();
     void gridsAreDrawnCellByCell_data();
     void gridsAreDrawnCellByCell();
     void marksBlinkOnBothGridsWhiteFirst();
@@ -463,6 +466,45 @@ void tst_frmColors::entries()
         QCOMPARE(messages.seen[0].text, message);
         QCOMPARE(messages.seen[0].icon, QMessageBox::Warning);
     }
+}
+
+void tst_frmColors::oneEntryShowsNoColourOnTheWay_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QStringList>("names"); // every name shown after the start
+    QTest::addColumn<QStringList>("codes"); // every exact code shown after the start
+    // From CornflowerBlue, 6495ED: all three components move.
+    QTest::newRow("hex") << u"cmdHex"_s << u"FF8000"_s << QStringList{"Darkorange"}
+                         << QStringList{"FF8000"};
+    QTest::newRow("decimal") << u"cmdDec"_s << u"255"_s << QStringList{"Blue"}
+                             << QStringList{"0000FF"};
+}
+
+void tst_frmColors::oneEntryShowsNoColourOnTheWay()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, answer);
+    Window w;
+    {
+        InputAnswerer start(u"cornflowerblue"_s);
+        w.clickButton("cmdInput");
+    }
+    QCOMPARE(w.text("txtComponentHex"), u"6495ED"_s);
+    QSignalSpy names(w.form.findChild<QLineEdit *>(u"txtColorName"_s), &QLineEdit::textChanged);
+    QSignalSpy codes(w.form.findChild<QLineEdit *>(u"txtComponentHex"_s),
+                     &QLineEdit::textChanged);
+    InputAnswerer input(answer);
+    w.clickButton(button.toLatin1().constData());
+
+    const auto shown = [](const QSignalSpy &spy) {
+        QStringList texts;
+        for (const QList<QVariant> &signal : spy)
+            texts << signal.at(0).toString();
+        return texts;
+    };
+    QTEST(shown(names), "names");
+    QTEST(shown(codes), "codes");
 }
 
 void tst_frmColors::gridsAreDrawnCellByCell_data()

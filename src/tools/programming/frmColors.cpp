@@ -3,15 +3,17 @@
 #include "basglobal.h"
 #include "colorentry.h"
 #include "colorgrid.h"
+#include "colorselection.h"
 #include "colortable.h"
+#include "controls.h"
 #include "frmPixelPicture.h"
 #include "twips.h"
 
-#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPointer>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -54,6 +56,15 @@ public:
         return child;
     }
 
+    // A control that a shared maker has already placed, in twips from the
+    // tab control's corner, keeps that place.
+    template <typename W>
+    W *Put(W *child)
+    {
+        return Put(child, Twips::Left(child), Twips::Top(child), Twips::Width(child),
+                   Twips::Height(child));
+    }
+
 protected:
     void resizeEvent(QResizeEvent *event) override
     {
@@ -85,27 +96,11 @@ private:
     std::vector<Entry> m_entries;
 };
 
-QLineEdit *resultBox(const char *name, QWidget *parent)
-{
-    auto *box = new QLineEdit(parent);
-    box->setObjectName(QLatin1String(name));
-    basGlobal::StyleResultBox(box);
-    return box;
-}
-
 QLabel *label(const char *name, const QString &caption, QWidget *parent)
 {
     auto *l = new QLabel(caption, parent);
     l->setObjectName(QLatin1String(name));
     return l;
-}
-
-QToolButton *askButton(const char *name, QWidget *parent)
-{
-    auto *b = new QToolButton(parent);
-    b->setObjectName(QLatin1String(name));
-    b->setText(QStringLiteral("..."));
-    return b;
 }
 
 QScrollBar *componentBar(const char *name, QWidget *parent)
@@ -125,15 +120,6 @@ PixelPicture *grid(const char *name, QWidget *parent)
     auto *p = new PixelPicture(parent);
     p->setObjectName(QLatin1String(name));
     return p;
-}
-
-// The one-line input box; an empty answer and Cancel both come back empty.
-QString ask(QWidget *parent, const QString &prompt, const QString &preset)
-{
-    bool ok = false;
-    const QString answer = QInputDialog::getText(parent, QStringLiteral("Kestrix"), prompt,
-                                                 QLineEdit::Normal, preset, &ok);
-    return ok ? answer : QString();
 }
 
 void warn(QWidget *parent, const QString &text)
@@ -159,18 +145,20 @@ frmColors::frmColors(QWidget *parent) : ToolWindow(parent)
     named->Put(basGlobal::MakeCopyButton(named, QStringLiteral("cmdName"),
                                          [this] { return txtColorName->text(); }),
                4320, 720, 312, 312);
-    txtColorName = named->Put(resultBox("txtColorName", named), 4620, 720, 1812, 312);
-    QToolButton *cmdInput = named->Put(askButton("cmdInput", named), 6420, 720, 312, 312);
+    txtColorName = named->Put(Controls::ResultLine(named, "txtColorName", 4620, 720, 1812, 312));
+    QToolButton *cmdInput =
+        named->Put(Controls::EllipsisButton(named, "cmdInput", 6420, 720, 312, 312));
     named->Put(label("Label2", QStringLiteral("Color Code"), named), 4320, 1140);
     named->Put(basGlobal::MakeCopyButton(named, QStringLiteral("cmdNamedCode"),
                                          [this] { return txtColorHex->text(); }),
                4320, 1380, 312, 312);
-    txtColorHex = named->Put(resultBox("txtColorHex", named), 4620, 1380, 2112, 312);
+    txtColorHex = named->Put(Controls::ResultLine(named, "txtColorHex", 4620, 1380, 2112, 312));
     named->Put(label("Label3", QStringLiteral("Color Decimal"), named), 4320, 1800);
     named->Put(basGlobal::MakeCopyButton(named, QStringLiteral("cmdNamedDecimal"),
                                          [this] { return txtColorDecimal->text(); }),
                4320, 2040, 312, 312);
-    txtColorDecimal = named->Put(resultBox("txtColorDecimal", named), 4620, 2040, 2112, 312);
+    txtColorDecimal =
+        named->Put(Controls::ResultLine(named, "txtColorDecimal", 4620, 2040, 2112, 312));
 
     auto *safe = new TabPage(tab);
     tab->addTab(safe, QStringLiteral("Safe Colors"));
@@ -179,12 +167,12 @@ frmColors::frmColors(QWidget *parent) : ToolWindow(parent)
     safe->Put(basGlobal::MakeCopyButton(safe, QStringLiteral("cmdSafeCode"),
                                         [this] { return txtSafeCode->text(); }),
               4320, 720, 312, 312);
-    txtSafeCode = safe->Put(resultBox("txtSafeCode", safe), 4620, 720, 2112, 312);
+    txtSafeCode = safe->Put(Controls::ResultLine(safe, "txtSafeCode", 4620, 720, 2112, 312));
     safe->Put(label("Label4", QStringLiteral("Color Decimal"), safe), 4320, 1140);
     safe->Put(basGlobal::MakeCopyButton(safe, QStringLiteral("cmdSafeDecimal"),
                                         [this] { return txtSafeDecimal->text(); }),
               4320, 1380, 312, 312);
-    txtSafeDecimal = safe->Put(resultBox("txtSafeDecimal", safe), 4620, 1380, 2112, 312);
+    txtSafeDecimal = safe->Put(Controls::ResultLine(safe, "txtSafeDecimal", 4620, 1380, 2112, 312));
 
     auto *mixer = new TabPage(tab);
     tab->addTab(mixer, QStringLiteral("Components"));
@@ -205,15 +193,18 @@ frmColors::frmColors(QWidget *parent) : ToolWindow(parent)
     mixer->Put(basGlobal::MakeCopyButton(mixer, QStringLiteral("cmdCompCode"),
                                          [this] { return txtComponentHex->text(); }),
                4320, 720, 312, 312);
-    txtComponentHex = mixer->Put(resultBox("txtComponentHex", mixer), 4620, 720, 1812, 312);
-    QToolButton *cmdHex = mixer->Put(askButton("cmdHex", mixer), 6420, 720, 312, 312);
+    txtComponentHex =
+        mixer->Put(Controls::ResultLine(mixer, "txtComponentHex", 4620, 720, 1812, 312));
+    QToolButton *cmdHex =
+        mixer->Put(Controls::EllipsisButton(mixer, "cmdHex", 6420, 720, 312, 312));
     mixer->Put(label("Label5", QStringLiteral("Color Decimal"), mixer), 4320, 1140);
     mixer->Put(basGlobal::MakeCopyButton(mixer, QStringLiteral("cmdCompDecimal"),
                                          [this] { return txtComponentDecimal->text(); }),
                4320, 1380, 312, 312);
     txtComponentDecimal =
-        mixer->Put(resultBox("txtComponentDecimal", mixer), 4620, 1380, 1812, 312);
-    QToolButton *cmdDec = mixer->Put(askButton("cmdDec", mixer), 6420, 1380, 312, 312);
+        mixer->Put(Controls::ResultLine(mixer, "txtComponentDecimal", 4620, 1380, 1812, 312));
+    QToolButton *cmdDec =
+        mixer->Put(Controls::EllipsisButton(mixer, "cmdDec", 6420, 1380, 312, 312));
 
     tm = new QTimer(this);
     tm->setObjectName(QStringLiteral("tm"));
@@ -252,8 +243,7 @@ void frmColors::Activated()
         QMetaObject::invokeMethod(this, &ToolWindow::CloseWithoutQuery, Qt::QueuedConnection);
         return;
     }
-    m_named = 0;
-    UpdateColors(NamedPicked);
+    UpdateColors(NamedPicked, 0);
 }
 
 bool frmColors::DrawGrids()
@@ -287,69 +277,63 @@ void frmColors::EraseMarks()
     DrawSafeMark(toColor(ColorTable::SafeColor(m_safe)));
 }
 
-void frmColors::UpdateColors(Source source)
+void frmColors::UpdateColors(Source source, int picked)
 {
     if (m_busy)
         return;
-    m_busy = true;
+    const QScopedValueRollback<bool> busy(m_busy, true);
 
-    Components exact;
+    ColorTable::Selection s;
     switch (source) {
     case NamedPicked:
-        exact = ColorTable::Named(m_named).components;
-        m_safe = ColorTable::NearestSafeColor(exact.red, exact.green, exact.blue);
+        s = ColorTable::FromNamed(picked);
         break;
     case SafePicked:
-        exact = ColorTable::SafeColor(m_safe);
-        m_named = ColorTable::NearestNamedColor(exact.red, exact.green, exact.blue);
+        s = ColorTable::FromSafe(picked);
         break;
     case ComponentsChanged:
-        EraseMarks();
-        exact = {Red->value(), Green->value(), Blue->value()};
-        m_safe = ColorTable::NearestSafeColor(exact.red, exact.green, exact.blue);
-        m_named = ColorTable::NearestNamedColor(exact.red, exact.green, exact.blue);
+        s = ColorTable::FromComponents({Red->value(), Green->value(), Blue->value()});
         break;
     }
-    if (source != ComponentsChanged) {
-        // Their own updates return at once: this one is still running.
-        Red->setValue(exact.red);
-        Green->setValue(exact.green);
-        Blue->setValue(exact.blue);
-    }
+    // The marks leave the cells they were on and come back with the next blink.
+    EraseMarks();
+    m_named = s.named;
+    m_safe = s.safe;
+    if (source != ComponentsChanged)
+        SetBars(s.exact);
 
-    const QString namedCode = ColorTable::NamedCode(m_named);
-    txtColorHex->setText(namedCode);
-    txtColorName->setText(ColorTable::NamedName(m_named));
-    txtColorDecimal->setText(ColorTable::DecimalText(namedCode));
-    const QString safeCode = ColorTable::ComponentsToCode(ColorTable::SafeColor(m_safe));
-    txtSafeCode->setText(safeCode);
-    txtSafeDecimal->setText(ColorTable::DecimalText(safeCode));
-    const QString exactCode = ColorTable::ComponentsToCode(exact);
-    txtComponentHex->setText(exactCode);
-    txtComponentDecimal->setText(ColorTable::DecimalText(exactCode));
+    txtColorName->setText(s.name);
+    txtColorHex->setText(s.namedCode);
+    txtColorDecimal->setText(s.namedDecimal);
+    txtSafeCode->setText(s.safeCode);
+    txtSafeDecimal->setText(s.safeDecimal);
+    txtComponentHex->setText(s.exactCode);
+    txtComponentDecimal->setText(s.exactDecimal);
     QPalette swatch = pctExact->palette();
-    swatch.setColor(QPalette::Window, toColor(exact));
+    swatch.setColor(QPalette::Window, toColor(s.exact));
     pctExact->setPalette(swatch);
+}
 
-    m_busy = false;
+void frmColors::SetBars(Components c)
+{
+    // Each bar that moves sets its caption; the update it starts returns at
+    // once, so its in-between colour is never shown.
+    const QScopedValueRollback<bool> busy(m_busy, true);
+    Red->setValue(c.red);
+    Green->setValue(c.green);
+    Blue->setValue(c.blue);
 }
 
 void frmColors::pictureMouseDown(PixelPicture *picture, QPointF position)
 {
-    EraseMarks();
-    if (picture == pctColors) {
-        const auto cell = ColorGrid::CellAt(ColorGrid::Named, m_namedCell, position);
-        if (!cell)
-            return; // the marks come back with the next blink
-        m_named = *cell;
-        UpdateColors(NamedPicked);
-    } else {
-        const auto cell = ColorGrid::CellAt(ColorGrid::Safe, m_safeCell, position);
-        if (!cell)
-            return;
-        m_safe = *cell;
-        UpdateColors(SafePicked);
+    const bool named = picture == pctColors;
+    const auto cell = named ? ColorGrid::CellAt(ColorGrid::Named, m_namedCell, position)
+                            : ColorGrid::CellAt(ColorGrid::Safe, m_safeCell, position);
+    if (!cell) {
+        EraseMarks(); // they come back with the next blink
+        return;
     }
+    UpdateColors(named ? NamedPicked : SafePicked, *cell);
 }
 
 void frmColors::componentChange(QScrollBar *bar, QLabel *label, const QString &caption)
@@ -360,7 +344,8 @@ void frmColors::componentChange(QScrollBar *bar, QLabel *label, const QString &c
 
 void frmColors::cmdInputClick()
 {
-    const QString answer = ask(this, QStringLiteral("Enter named color."), txtColorName->text());
+    const QString answer =
+        basGlobal::AskText(this, QStringLiteral("Enter named color."), txtColorName->text());
     if (answer.isEmpty())
         return;
     const std::optional<int> found = ColorTable::FindNamedColor(answer);
@@ -368,15 +353,13 @@ void frmColors::cmdInputClick()
         warn(this, QStringLiteral("Not a valid color name."));
         return;
     }
-    EraseMarks();
-    m_named = *found;
-    UpdateColors(NamedPicked);
+    UpdateColors(NamedPicked, *found);
 }
 
 void frmColors::cmdHexClick()
 {
-    const QString answer = ask(this, QStringLiteral("Enter hexadecimal value."),
-                               txtComponentHex->text());
+    const QString answer = basGlobal::AskText(this, QStringLiteral("Enter hexadecimal value."),
+                                              txtComponentHex->text());
     if (answer.isEmpty())
         return;
     const ColorEntry::Reading r = ColorEntry::ReadHex(answer);
@@ -388,8 +371,8 @@ void frmColors::cmdHexClick()
 
 void frmColors::cmdDecClick()
 {
-    const QString answer = ask(this, QStringLiteral("Enter decimal value."),
-                               txtComponentDecimal->text());
+    const QString answer = basGlobal::AskText(this, QStringLiteral("Enter decimal value."),
+                                              txtComponentDecimal->text());
     if (answer.isEmpty())
         return;
     const ColorEntry::Reading r = ColorEntry::ReadDecimal(answer);
@@ -401,12 +384,7 @@ void frmColors::cmdDecClick()
 
 void frmColors::SetComponentsFromValue(qint32 value)
 {
-    const Components c = ColorEntry::Split(value);
-    // Each change runs its own update; the last one below covers the case in
-    // which no bar moved at all.
-    Red->setValue(c.red);
-    Green->setValue(c.green);
-    Blue->setValue(c.blue);
+    SetBars(ColorEntry::Split(value));
     UpdateColors(ComponentsChanged);
 }
 

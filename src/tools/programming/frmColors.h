@@ -1,6 +1,7 @@
 #pragma once
 // The colour window (window type 11): a grid of the named colours, a grid of
 // the safe colours and a red/green/blue mixer on three pages, kept in step.
+#include "colortable.h"
 #include "toolwindow.h"
 
 #include <QColor>
@@ -32,7 +33,9 @@ private:
     void DrawNamedMark(const QColor &colour);
     void DrawSafeMark(const QColor &colour);
     void EraseMarks();
-    void UpdateColors(Source source);
+    // `picked` is the cell picked, for a named or a safe source.
+    void UpdateColors(Source source, int picked = 0);
+    void SetBars(ColorTable::Components c);
 
     void pictureMouseDown(PixelPicture *picture, QPointF position);
     void componentChange(QScrollBar *bar, QLabel *label, const QString &caption);
