@@ -21,7 +21,6 @@
 #include <QTreeWidgetItem>
 #include <QWindow>
 
-#include <limits>
 #include <vector>
 
 namespace {
@@ -65,30 +64,6 @@ void eachTaskIndex(TaskTree *tree, QTreeWidgetItem *top, Visit visit)
     }
 }
 
-int depthOf(const QTreeWidgetItem *item)
-{
-    int depth = 0;
-    for (const QTreeWidgetItem *p = item->parent(); p; p = p->parent())
-        ++depth;
-    return depth;
-}
-
-// How many levels lie below a task (0 for one without sub-tasks).
-int heightOf(QTreeWidgetItem *item)
-{
-    const int top = depthOf(item);
-    int deepest = top;
-    std::vector<std::pair<QTreeWidgetItem *, int>> stack{{item, top}};
-    while (!stack.empty()) {
-        auto [node, depth] = stack.back();
-        stack.pop_back();
-        deepest = std::max(deepest, depth);
-        for (int i = 0; i < node->childCount(); ++i)
-            stack.emplace_back(node->child(i), depth + 1);
-    }
-    return deepest - top;
-}
-
 // Changes a task's data only when it differs: every change of a task in the
 // view makes the view look the task up, which is slow in long lists.
 void setRole(QTreeWidgetItem *item, int role, const QString &value)
@@ -97,10 +72,8 @@ void setRole(QTreeWidgetItem *item, int role, const QString &value)
         item->setData(0, role, value);
 }
 
-struct TaskAccess
+struct TaskAccess : TaskItems
 {
-    int childCount(QTreeWidgetItem *t) const { return t->childCount(); }
-    QTreeWidgetItem *child(QTreeWidgetItem *t, int i) const { return t->child(i); }
     QString state(QTreeWidgetItem *t) const { return t->data(0, StateRole).toString(); }
     void setState(QTreeWidgetItem *t, const QString &s) const { setRole(t, StateRole, s); }
 };
@@ -176,7 +149,9 @@ frmTasks::frmTasks(QWidget *parent) : ToolWindow(parent)
             [this](QTreeWidgetItem *item) { TickTask(item); });
     tvwTasks->onTick = [this](QTreeWidgetItem *item) { TickTask(item); };
     tvwTasks->onMouseDown = [this](QTreeWidgetItem *item) { m_dragNode = item; };
-    tvwTasks->canDrop = [this](QTreeWidgetItem *target) { return !refusesDrop(target); };
+    tvwTasks->canDrop = [this](QTreeWidgetItem *target) {
+        return !Checklist::RefusesMove(m_dragNode, target, TaskItems{});
+    };
     tvwTasks->onDrop = [this](QTreeWidgetItem *target) { DropTask(target); };
     tvwTasks->onLabelEdited = [this](const QString &typed) -> std::optional<QString> {
         const QString text = Checklist::CleanText(typed);
@@ -289,13 +264,9 @@ void frmTasks::AddItem()
     QTreeWidgetItem *parent = tvwTasks->SelectedTask();
     if (!parent)
         return;
-    // No key is left to hand out, or the task would lie deeper than a file
-    // may hold it: said before anything is typed in vain.
-    QString refusal;
-    if (m_nextTaskKey == std::numeric_limits<qint32>::max())
-        refusal = Checklist::NoKeyLeftMessage();
-    else if (depthOf(parent) + 1 > ChecklistFile::MaxDepth)
-        refusal = Checklist::TooDeepMessage(ChecklistFile::MaxDepth);
+    // Said before anything is typed in vain.
+    const QString refusal =
+        Checklist::AddRefusal(Checklist::DepthOf(parent, TaskItems{}), m_nextTaskKey);
     if (!refusal.isEmpty()) {
         basGlobal::ShowMessage(this, refusal, QMessageBox::Warning, QMessageBox::Ok);
         return;
@@ -344,10 +315,8 @@ void frmTasks::DeleteItem()
         if (!alive || answer != QMessageBox::Yes || tvwTasks->SelectedTask() != task)
             return;
     }
-    eachTask(task, [this](QTreeWidgetItem *gone) {
-        if (gone == m_dragNode)
-            m_dragNode = nullptr;
-    });
+    if (m_dragNode && Checklist::IsWithin(m_dragNode, task, TaskItems{}))
+        m_dragNode = nullptr;
     delete task;
     // The tree moves on to a neighbour without selecting it; the buttons
     // then act on it, so it is shown selected.
@@ -367,22 +336,12 @@ void frmTasks::TickTask(QTreeWidgetItem *task)
     m_changed = true;
 }
 
-bool frmTasks::refusesDrop(QTreeWidgetItem *target) const
-{
-    if (!m_dragNode || !target)
-        return true;
-    for (const QTreeWidgetItem *p = target; p; p = p->parent())
-        if (p == m_dragNode)
-            return true; // onto itself or into its own sub-tree
-    return depthOf(target) + 1 + heightOf(m_dragNode) > ChecklistFile::MaxDepth;
-}
-
 void frmTasks::DropTask(QTreeWidgetItem *target)
 {
     if (!m_dragNode)
         return;
     if (target) {
-        if (refusesDrop(target))
+        if (Checklist::RefusesMove(m_dragNode, target, TaskItems{}))
             return;
         QTreeWidgetItem *node = m_dragNode;
         // Taking a task out of the view forgets which of its tasks were open.

@@ -68,7 +68,6 @@ private:
     bool onScreen() const;
     void layoutControls();
     void selectionChanged();
-    bool refusesDrop(QTreeWidgetItem *target) const;
     QTreeWidgetItem *newTask(const QString &key, const QString &text, const QString &state);
     QString askFileName(bool forSaving);
     QString askText(const QString &prompt, const QString &start);
