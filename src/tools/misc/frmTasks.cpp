@@ -17,9 +17,7 @@
 #include <QPushButton>
 #include <QSet>
 #include <QStandardPaths>
-#include <QTimer>
 #include <QTreeWidgetItem>
-#include <QWindow>
 
 #include <vector>
 
@@ -125,16 +123,6 @@ frmTasks::frmTasks(QWidget *parent) : ToolWindow(parent)
     resize(sizeHint());
     SetDesignSize(6168, 5856);
 
-    m_setUpTimer.setSingleShot(true);
-    connect(&m_setUpTimer, &QTimer::timeout, this, [this] {
-        if (m_initialised)
-            return;
-        if (onScreen())
-            setUp();
-        else
-            m_setUpTimer.start(30);
-    });
-
     connect(cmdAddItem, &QPushButton::clicked, this, &frmTasks::AddItem);
     connect(cmdEditItem, &QPushButton::clicked, this, &frmTasks::EditItem);
     connect(cmdDeleteItem, &QPushButton::clicked, this, &frmTasks::DeleteItem);
@@ -203,19 +191,15 @@ void frmTasks::Activated()
     // At start-up the layout reopens windows while the main window is still
     // on its way to the screen; a message of a failed load would then stand
     // alone. Such a window sets itself up once it can be seen.
-    if (!m_initialised && !m_setUpTimer.isActive()) {
-        if (onScreen())
-            setUp();
-        else
-            m_setUpTimer.start(0);
+    if (!m_initialised && !m_setUpWaiting) {
+        m_setUpWaiting = true;
+        WhenOnScreen([this] {
+            m_setUpWaiting = false;
+            if (!m_initialised)
+                setUp();
+        });
     }
     ToolWindow::Activated();
-}
-
-bool frmTasks::onScreen() const
-{
-    const QWindow *screenWindow = window()->windowHandle();
-    return isVisible() && screenWindow && screenWindow->isExposed();
 }
 
 void frmTasks::setUp()
@@ -223,7 +207,6 @@ void frmTasks::setUp()
     // Marked first: a message shown while loading hands the activation
     // back to this window, which must not set itself up twice.
     m_initialised = true;
-    m_setUpTimer.stop();
     if (!FileName().isEmpty()) {
         LoadChecklist();
     } else {

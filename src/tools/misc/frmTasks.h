@@ -5,8 +5,6 @@
 // from the layout loads its file only when the user first comes to it.
 #include "toolwindow.h"
 
-#include <QTimer>
-
 class QPushButton;
 class QTreeWidgetItem;
 class TaskTree;
@@ -65,7 +63,6 @@ protected:
 private:
     // The first activation: the file's tasks, or a new checklist.
     void setUp();
-    bool onScreen() const;
     void layoutControls();
     void selectionChanged();
     QTreeWidgetItem *newTask(const QString &key, const QString &text, const QString &state);
@@ -83,6 +80,6 @@ private:
     qint32 m_nextTaskKey = 0;
     bool m_changed = false;
     bool m_initialised = false;
-    QTimer m_setUpTimer;
+    bool m_setUpWaiting = false; // the first activation waits for the screen
     QTreeWidgetItem *m_dragNode = nullptr;
 };
