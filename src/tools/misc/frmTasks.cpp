@@ -12,7 +12,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHash>
-#include <QInputDialog>
 #include <QPointer>
 #include <QPushButton>
 #include <QSet>
@@ -234,14 +233,6 @@ void frmTasks::selectionChanged()
     cmdDeleteItem->setEnabled(selected && selected != Root());
 }
 
-QString frmTasks::askText(const QString &prompt, const QString &start)
-{
-    bool ok = false;
-    const QString typed = QInputDialog::getText(this, QStringLiteral("Kestrix"), prompt,
-                                                QLineEdit::Normal, start, &ok);
-    return ok ? Checklist::CleanText(typed) : QString();
-}
-
 void frmTasks::AddItem()
 {
     QTreeWidgetItem *parent = tvwTasks->SelectedTask();
@@ -255,7 +246,7 @@ void frmTasks::AddItem()
         return;
     }
     QPointer<frmTasks> alive(this);
-    const QString text = askText(tr("Item description"), QString());
+    const QString text = Checklist::CleanText(basGlobal::AskText(this, tr("Item description")));
     // The task is the one still selected: nothing else can change the tree
     // while the question is open.
     if (!alive || text.isEmpty() || tvwTasks->SelectedTask() != parent)
@@ -275,7 +266,8 @@ void frmTasks::EditItem()
     if (!task)
         return;
     QPointer<frmTasks> alive(this);
-    const QString text = askText(tr("Edit description"), task->text(0));
+    const QString text =
+        Checklist::CleanText(basGlobal::AskText(this, tr("Edit description"), task->text(0)));
     // The task is the one still selected: nothing else can change the tree
     // while the question is open.
     if (!alive || text.isEmpty() || tvwTasks->SelectedTask() != task)
@@ -459,19 +451,8 @@ void frmTasks::Open()
 {
     tvwTasks->CommitEdit();
     QPointer<frmTasks> alive(this);
-    if (m_changed) {
-        const QString rootText = Root() ? Root()->text(0) : QString();
-        const auto answer = basGlobal::ShowMessage(this, Checklist::SavePrompt(rootText),
-                                                   QMessageBox::Warning,
-                                                   QMessageBox::Yes | QMessageBox::No
-                                                       | QMessageBox::Cancel);
-        if (!alive || answer == QMessageBox::Cancel)
-            return;
-        if (answer == QMessageBox::Yes && !Save())
-            return;
-        if (!alive)
-            return;
-    }
+    if (!offerToSave() || !alive)
+        return;
     const QString path = askFileName(false);
     if (!alive || path.isEmpty())
         return;
@@ -484,6 +465,11 @@ bool frmTasks::QueryUnload()
     // Closing from a menu leaves the focus in an open label edit: its text
     // is a change like any other.
     tvwTasks->CommitEdit();
+    return offerToSave();
+}
+
+bool frmTasks::offerToSave()
+{
     if (!m_changed)
         return true;
     QPointer<frmTasks> alive(this);

@@ -67,7 +67,9 @@ private:
     void selectionChanged();
     QTreeWidgetItem *newTask(const QString &key, const QString &text, const QString &state);
     QString askFileName(bool forSaving);
-    QString askText(const QString &prompt, const QString &start);
+    // Offers to save a changed checklist first. True when the caller may go
+    // on: nothing had changed, the user said no, or the save worked.
+    bool offerToSave();
 
     TaskTree *tvwTasks = nullptr;
     QPushButton *cmdAddItem = nullptr;
