@@ -26,6 +26,10 @@ constexpr int KeyRole = Qt::UserRole;
 constexpr int StateRole = Qt::UserRole + 1; // the task's tag
 constexpr int ImageRole = Qt::UserRole + 2; // the name of the image shown
 
+// The design size in twips, for both the shell and the size hint.
+constexpr double DesignWidth = 6168;
+constexpr double DesignHeight = 5856;
+
 // Visits a task and every task below it, parents before their sub-tasks,
 // without recursion (a file may nest tasks a thousand levels deep).
 template <typename Visit>
@@ -120,7 +124,7 @@ frmTasks::frmTasks(QWidget *parent) : ToolWindow(parent)
     cmdOpen = button("cmdOpen", tr("Open..."), 2940);
 
     resize(sizeHint());
-    SetDesignSize(6168, 5856);
+    SetDesignSize(DesignWidth, DesignHeight);
 
     connect(cmdAddItem, &QPushButton::clicked, this, &frmTasks::AddItem);
     connect(cmdEditItem, &QPushButton::clicked, this, &frmTasks::EditItem);
@@ -153,7 +157,7 @@ void frmTasks::SetWindowType(int type) { ToolWindow::SetWindowType(type); }
 
 QSize frmTasks::sizeHint() const
 {
-    return QSize(Twips::ToPxX(6168, this), Twips::ToPxY(5856, this));
+    return QSize(Twips::ToPxX(DesignWidth, this), Twips::ToPxY(DesignHeight, this));
 }
 
 QTreeWidgetItem *frmTasks::Root() const { return tvwTasks->topLevelItem(0); }

@@ -18,7 +18,9 @@ public:
     void SetWindowType(int type) override;
     bool QueryUnload() override;
     void Activated() override;
-    // The design size: a new window opens at it, having no default size.
+    // The design size. The main window opens the window's frame at it (as
+    // the frame's outer size); this hint is what the frame and a free-standing
+    // window start from before that.
     QSize sizeHint() const override;
 
     // Replaces the tree by the file FileName. False, after a message, when the
