@@ -4,6 +4,7 @@
 // through these members and the window system's ordinary operations.
 #include <QString>
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -44,6 +45,14 @@ public:
 
     // Called by the shell each time the window becomes the active child.
     virtual void Activated();
+
+    // Runs `work` once the window stands on the screen, for work that may
+    // show a message: over a main window that is still on its way to the
+    // screen a message would stand alone. At once when the top-level window
+    // is already exposed, or when the window is not shown at all (nothing to
+    // wait for); otherwise at the next pass of the event loop after the
+    // top-level window's first exposure. Never after this window is gone.
+    void WhenOnScreen(std::function<void()> work);
 
     // The frame the window sits in, or null while it is free-standing.
     QMdiSubWindow *SubWindow() const;

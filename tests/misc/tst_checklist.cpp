@@ -1,4 +1,4 @@
-// The checklist rules without a window: states, texts, keys and the file.
+// The checklist rules without a window: states, moves, texts, keys and the file.
 #include "checklist.h"
 #include "checklistfile.h"
 
@@ -81,6 +81,56 @@ QString showTree(const Tree &tree, int n = 0)
         out += '(' + parts.join(',') + ')';
     }
     return out;
+}
+
+// A tree for the move rules: "A(B(C),D)" is task A with sub-tasks B and D,
+// and C under B. Tasks are numbered from 1 in the order written; 0 is none.
+struct Shape
+{
+    std::vector<int> parents{0};
+    std::vector<std::vector<int>> children{{}};
+    QString names = QStringLiteral(" ");
+
+    int childCount(int n) const { return int(children[n].size()); }
+    int child(int n, int i) const { return children[n][i]; }
+    int parent(int n) const { return parents[n]; }
+
+    int add(int parent, QChar name = ' ')
+    {
+        parents.push_back(parent);
+        children.emplace_back();
+        names += name;
+        const int n = int(parents.size()) - 1;
+        if (parent)
+            children[parent].push_back(n);
+        return n;
+    }
+    // The task of that name; 0 for '-' or a name not in the tree.
+    int named(QChar name) const { return std::max(0, int(names.indexOf(name, 1))); }
+};
+
+Shape parseShape(const QString &text)
+{
+    Shape shape;
+    std::vector<int> open;
+    int last = 0;
+    for (QChar c : text) {
+        if (c == '(')
+            open.push_back(last);
+        else if (c == ')')
+            open.pop_back();
+        else if (c != ',')
+            last = shape.add(open.empty() ? 0 : open.back(), c);
+    }
+    return shape;
+}
+
+// A chain of `length` tasks below `from`; gives the last one.
+int chainBelow(Shape &shape, int from, int length)
+{
+    for (int i = 0; i < length; ++i)
+        from = shape.add(from);
+    return from;
 }
 
 QStringList keysOf(const QList<Task> &tasks)
@@ -208,6 +258,95 @@ private slots:
             QVERIFY(got && *got > std::numeric_limits<qint32>::max());
         else
             QCOMPARE(got, std::optional<qint64>(number));
+    }
+
+    void movesStayOutOfTheirOwnSubtree_data()
+    {
+        QTest::addColumn<QString>("tree");
+        QTest::addColumn<QChar>("node");   // '-': no task
+        QTest::addColumn<QChar>("target"); // '-': no task
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("onto a sibling") << "A(B,C)" << QChar('B') << QChar('C') << false;
+        QTest::newRow("onto its own parent") << "A(B(C))" << QChar('C') << QChar('B') << false;
+        QTest::newRow("onto the root") << "A(B(C))" << QChar('C') << QChar('A') << false;
+        QTest::newRow("into a sibling's sub-tree")
+            << "A(B(C),D)" << QChar('D') << QChar('C') << false;
+        QTest::newRow("a sub-tree onto a leaf elsewhere")
+            << "A(B(C(D)),E)" << QChar('B') << QChar('E') << false;
+        QTest::newRow("onto itself") << "A(B,C)" << QChar('B') << QChar('B') << true;
+        QTest::newRow("onto its own sub-task") << "A(B(C))" << QChar('B') << QChar('C') << true;
+        QTest::newRow("deep into its own sub-tree")
+            << "A(B(C(D(E))),F)" << QChar('B') << QChar('E') << true;
+        QTest::newRow("the root anywhere") << "A(B,C)" << QChar('A') << QChar('C') << true;
+        QTest::newRow("nothing dragged") << "A(B,C)" << QChar('-') << QChar('C') << true;
+        QTest::newRow("no target") << "A(B,C)" << QChar('B') << QChar('-') << true;
+    }
+
+    void movesStayOutOfTheirOwnSubtree()
+    {
+        QFETCH(QString, tree);
+        QFETCH(QChar, node);
+        QFETCH(QChar, target);
+        QFETCH(bool, refused);
+        const Shape shape = parseShape(tree);
+        QCOMPARE(Checklist::RefusesMove(shape.named(node), shape.named(target), shape), refused);
+    }
+
+    void movesKeepTheDepthLimit_data()
+    {
+        QTest::addColumn<int>("targetDepth");
+        QTest::addColumn<int>("height"); // levels below the moved task
+        QTest::addColumn<bool>("refused");
+        const int max = Checklist::MaxDepth;
+        QTest::newRow("a task onto the root") << 0 << 0 << false;
+        QTest::newRow("a task to the deepest level") << max - 1 << 0 << false;
+        QTest::newRow("a task below the deepest level") << max << 0 << true;
+        QTest::newRow("sub-tasks to the deepest level") << max - 3 << 2 << false;
+        QTest::newRow("sub-tasks below the deepest level") << max - 2 << 2 << true;
+        QTest::newRow("a sub-tree as deep as allowed onto the root") << 0 << max - 1 << false;
+        QTest::newRow("a sub-tree too deep for the root") << 1 << max - 1 << true;
+    }
+
+    void movesKeepTheDepthLimit()
+    {
+        QFETCH(int, targetDepth);
+        QFETCH(int, height);
+        QFETCH(bool, refused);
+        // The root with two branches: one down to the target, and the moved
+        // task (at depth 1) with a chain of `height` tasks below it.
+        Shape shape;
+        const int root = shape.add(0);
+        const int target = chainBelow(shape, root, targetDepth);
+        const int node = shape.add(root);
+        chainBelow(shape, node, height);
+        QCOMPARE(Checklist::DepthOf(target, shape), targetDepth);
+        QCOMPARE(Checklist::HeightOf(node, shape), height);
+        QCOMPARE(Checklist::RefusesMove(node, target, shape), refused);
+    }
+
+    void addSaysWhyItAddsNothing_data()
+    {
+        QTest::addColumn<int>("parentDepth");
+        QTest::addColumn<qint32>("nextKey");
+        QTest::addColumn<QString>("refusal");
+        const int max = Checklist::MaxDepth;
+        const qint32 top = std::numeric_limits<qint32>::max();
+        const QString tooDeep = Checklist::TooDeepMessage(max);
+        const QString noKey = Checklist::NoKeyLeftMessage();
+        QTest::newRow("under the root") << 0 << qint32(1) << QString();
+        QTest::newRow("to the deepest level") << max - 1 << qint32(5) << QString();
+        QTest::newRow("below the deepest level") << max << qint32(5) << tooDeep;
+        QTest::newRow("the last key") << 0 << qint32(top - 1) << QString();
+        QTest::newRow("no key left") << 0 << top << noKey;
+        QTest::newRow("no key left is said first") << max << top << noKey;
+    }
+
+    void addSaysWhyItAddsNothing()
+    {
+        QFETCH(int, parentDepth);
+        QFETCH(qint32, nextKey);
+        QFETCH(QString, refusal);
+        QCOMPARE(Checklist::AddRefusal(parentDepth, nextKey), refusal);
     }
 
     void formatWritesTheFileByteForByte()

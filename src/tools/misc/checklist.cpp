@@ -1,5 +1,7 @@
 #include "checklist.h"
 
+#include <limits>
+
 namespace Checklist {
 
 QString CleanText(const QString &typed)
@@ -70,6 +72,15 @@ QString NoKeyLeftMessage()
 {
     return QStringLiteral("No more tasks can be added to this checklist: its task numbers are "
                           "used up.");
+}
+
+QString AddRefusal(int parentDepth, qint32 nextKey)
+{
+    if (nextKey == std::numeric_limits<qint32>::max())
+        return NoKeyLeftMessage();
+    if (TooDeep(parentDepth + 1))
+        return TooDeepMessage(MaxDepth);
+    return QString();
 }
 
 } // namespace Checklist

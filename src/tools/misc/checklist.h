@@ -3,10 +3,17 @@
 // parent's state follows its sub-tasks, the images of the states, the texts a
 // checklist shows, and the numbers behind task keys.
 #include <QString>
+#include <algorithm>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace Checklist {
+
+// Deeper than this (the root lies at depth 0) no task may lie: no one nests
+// tasks that far by hand, and the tree would not stay usable.
+constexpr int MaxDepth = 1000;
+constexpr bool TooDeep(int depth) { return depth > MaxDepth; }
 
 // A task's state as the file and the tree hold it. Any other text may come
 // from a file; it is kept as it is.
@@ -52,6 +59,62 @@ QString DeleteQuestion();
 // or every key number has been handed out.
 QString TooDeepMessage(int maxDepth);
 QString NoKeyLeftMessage();
+
+// Why "Add" adds nothing under a task `parentDepth` levels deep while
+// `nextKey` is the number the next task would get: the message to show, or
+// an empty text when the task may be added.
+QString AddRefusal(int parentDepth, qint32 nextKey);
+
+// The tree access the rules below take: int childCount(Node),
+// Node child(Node, int), and Node parent(Node), which gives Node{} for the
+// root. None of them recurses, so any depth is safe.
+
+// How many levels lie above a task (0 for the root).
+template <typename Node, typename Tree>
+int DepthOf(Node node, const Tree &tree)
+{
+    int depth = 0;
+    for (Node p = tree.parent(node); p != Node{}; p = tree.parent(p))
+        ++depth;
+    return depth;
+}
+
+// How many levels lie below a task (0 for one without sub-tasks).
+template <typename Node, typename Tree>
+int HeightOf(Node node, const Tree &tree)
+{
+    int height = 0;
+    std::vector<std::pair<Node, int>> stack{{node, 0}};
+    while (!stack.empty()) {
+        auto [n, below] = stack.back();
+        stack.pop_back();
+        height = std::max(height, below);
+        for (int i = 0; i < tree.childCount(n); ++i)
+            stack.emplace_back(tree.child(n, i), below + 1);
+    }
+    return height;
+}
+
+// Whether `node` is `top` or lies anywhere below it.
+template <typename Node, typename Tree>
+bool IsWithin(Node node, Node top, const Tree &tree)
+{
+    for (Node p = node; p != Node{}; p = tree.parent(p))
+        if (p == top)
+            return true;
+    return false;
+}
+
+// Whether `node` may not become a sub-task of `target`: either is missing,
+// the target is the node itself or lies in its sub-tree, or the node's
+// lowest sub-task would end up deeper than a checklist holds.
+template <typename Node, typename Tree>
+bool RefusesMove(Node node, Node target, const Tree &tree)
+{
+    if (node == Node{} || target == Node{} || IsWithin(target, node, tree))
+        return true;
+    return TooDeep(DepthOf(target, tree) + 1 + HeightOf(node, tree));
+}
 
 // Recomputes the state of `task` from its sub-tasks, all the way down, and
 // says whether the task is done. A task without sub-tasks keeps its state and

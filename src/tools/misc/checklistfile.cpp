@@ -83,7 +83,7 @@ Content Parse(const QString &text)
                 return content;
             }
             depth = *parent + 1;
-            if (depth > MaxDepth) {
+            if (Checklist::TooDeep(depth)) {
                 fail(QStringLiteral(" lies more than %1 levels deep.").arg(MaxDepth));
                 return content;
             }

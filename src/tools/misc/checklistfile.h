@@ -3,6 +3,8 @@
 // task, the root first and every task before its sub-tasks:
 //   "key","text","state","parent key",#TRUE#|#FALSE#   (expanded)
 // with "" as the root's parent key.
+#include "checklist.h"
+
 #include <QList>
 #include <QString>
 
@@ -11,9 +13,8 @@ namespace ChecklistFile {
 // Readers refuse bigger files; a real checklist is a few kilobytes.
 constexpr qint64 MaxBytes = 16 * 1024 * 1024;
 
-// Deeper than this a file is refused: no one nests tasks that far by hand,
-// and the tree would not stay usable.
-constexpr int MaxDepth = 1000;
+// A file with a task deeper than this is refused.
+constexpr int MaxDepth = Checklist::MaxDepth;
 
 struct Task
 {

@@ -13,6 +13,9 @@
 
 namespace {
 constexpr int TypeSuggest = 34;
+// The design size in twips, for both the shell and the size hint.
+constexpr double DesignWidth = 6624;
+constexpr double DesignHeight = 4704;
 QString g_site; // empty: the build's
 QString site() { return g_site.isEmpty() ? QStringLiteral(KESTRIX_HOMEPAGE_URL) : g_site; }
 } // namespace
@@ -49,7 +52,7 @@ frmSuggest::frmSuggest(QWidget *parent) : ToolWindow(parent)
     }
 
     resize(sizeHint());
-    SetDesignSize(6624, 4704);
+    SetDesignSize(DesignWidth, DesignHeight);
     if (m_browser)
         ShowLocalPage();
 }
@@ -61,7 +64,10 @@ void frmSuggest::SetWindowType(int type)
         setWindowTitle(QStringLiteral("Suggest A Tool"));
 }
 
-QSize frmSuggest::sizeHint() const { return {Twips::ToPxX(6624, this), Twips::ToPxY(4704, this)}; }
+QSize frmSuggest::sizeHint() const
+{
+    return {Twips::ToPxX(DesignWidth, this), Twips::ToPxY(DesignHeight, this)};
+}
 
 QUrl frmSuggest::LocalPage() const { return SuggestPage::Local(ProgramFolder::Path()); }
 

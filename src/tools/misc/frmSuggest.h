@@ -18,7 +18,9 @@ public:
     explicit frmSuggest(QWidget *parent = nullptr);
 
     void SetWindowType(int type) override;
-    // The design size: with no default size of its own, the window opens at it.
+    // The design size. The main window opens the window's frame at it (as
+    // the frame's outer size); this hint is what the frame and a free-standing
+    // window start from before that.
     QSize sizeHint() const override;
 
     // The browser; null where the web module or its engine could not be used.

@@ -1,6 +1,7 @@
 #include "frmTaskTree.h"
 
 #include "basglobal.h"
+#include "checklist.h"
 
 #include <QCoreApplication>
 #include <QDrag>
@@ -65,12 +66,8 @@ TaskTree::TaskTree(QWidget *parent) : QTreeWidget(parent)
     // moves up to the closed task, where it can be seen.
     connect(this, &QTreeWidget::itemCollapsed, this, [this](QTreeWidgetItem *closed) {
         QTreeWidgetItem *selected = SelectedTask();
-        for (QTreeWidgetItem *p = selected ? selected->parent() : nullptr; p; p = p->parent()) {
-            if (p == closed) {
-                setCurrentItem(closed);
-                return;
-            }
-        }
+        if (selected && selected != closed && Checklist::IsWithin(selected, closed, TaskItems{}))
+            setCurrentItem(closed);
     });
 }
 

@@ -6,6 +6,14 @@
 #include <functional>
 #include <optional>
 
+// The tasks of a tree as the checklist rules walk them.
+struct TaskItems
+{
+    int childCount(QTreeWidgetItem *t) const { return t->childCount(); }
+    QTreeWidgetItem *child(QTreeWidgetItem *t, int i) const { return t->child(i); }
+    QTreeWidgetItem *parent(QTreeWidgetItem *t) const { return t->parent(); }
+};
+
 class TaskTree : public QTreeWidget
 {
     Q_OBJECT

@@ -12,16 +12,12 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHash>
-#include <QInputDialog>
 #include <QPointer>
 #include <QPushButton>
 #include <QSet>
 #include <QStandardPaths>
-#include <QTimer>
 #include <QTreeWidgetItem>
-#include <QWindow>
 
-#include <limits>
 #include <vector>
 
 namespace {
@@ -29,6 +25,10 @@ namespace {
 constexpr int KeyRole = Qt::UserRole;
 constexpr int StateRole = Qt::UserRole + 1; // the task's tag
 constexpr int ImageRole = Qt::UserRole + 2; // the name of the image shown
+
+// The design size in twips, for both the shell and the size hint.
+constexpr double DesignWidth = 6168;
+constexpr double DesignHeight = 5856;
 
 // Visits a task and every task below it, parents before their sub-tasks,
 // without recursion (a file may nest tasks a thousand levels deep).
@@ -65,30 +65,6 @@ void eachTaskIndex(TaskTree *tree, QTreeWidgetItem *top, Visit visit)
     }
 }
 
-int depthOf(const QTreeWidgetItem *item)
-{
-    int depth = 0;
-    for (const QTreeWidgetItem *p = item->parent(); p; p = p->parent())
-        ++depth;
-    return depth;
-}
-
-// How many levels lie below a task (0 for one without sub-tasks).
-int heightOf(QTreeWidgetItem *item)
-{
-    const int top = depthOf(item);
-    int deepest = top;
-    std::vector<std::pair<QTreeWidgetItem *, int>> stack{{item, top}};
-    while (!stack.empty()) {
-        auto [node, depth] = stack.back();
-        stack.pop_back();
-        deepest = std::max(deepest, depth);
-        for (int i = 0; i < node->childCount(); ++i)
-            stack.emplace_back(node->child(i), depth + 1);
-    }
-    return deepest - top;
-}
-
 // Changes a task's data only when it differs: every change of a task in the
 // view makes the view look the task up, which is slow in long lists.
 void setRole(QTreeWidgetItem *item, int role, const QString &value)
@@ -97,10 +73,8 @@ void setRole(QTreeWidgetItem *item, int role, const QString &value)
         item->setData(0, role, value);
 }
 
-struct TaskAccess
+struct TaskAccess : TaskItems
 {
-    int childCount(QTreeWidgetItem *t) const { return t->childCount(); }
-    QTreeWidgetItem *child(QTreeWidgetItem *t, int i) const { return t->child(i); }
     QString state(QTreeWidgetItem *t) const { return t->data(0, StateRole).toString(); }
     void setState(QTreeWidgetItem *t, const QString &s) const { setRole(t, StateRole, s); }
 };
@@ -150,17 +124,7 @@ frmTasks::frmTasks(QWidget *parent) : ToolWindow(parent)
     cmdOpen = button("cmdOpen", tr("Open..."), 2940);
 
     resize(sizeHint());
-    SetDesignSize(6168, 5856);
-
-    m_setUpTimer.setSingleShot(true);
-    connect(&m_setUpTimer, &QTimer::timeout, this, [this] {
-        if (m_initialised)
-            return;
-        if (onScreen())
-            setUp();
-        else
-            m_setUpTimer.start(30);
-    });
+    SetDesignSize(DesignWidth, DesignHeight);
 
     connect(cmdAddItem, &QPushButton::clicked, this, &frmTasks::AddItem);
     connect(cmdEditItem, &QPushButton::clicked, this, &frmTasks::EditItem);
@@ -176,7 +140,9 @@ frmTasks::frmTasks(QWidget *parent) : ToolWindow(parent)
             [this](QTreeWidgetItem *item) { TickTask(item); });
     tvwTasks->onTick = [this](QTreeWidgetItem *item) { TickTask(item); };
     tvwTasks->onMouseDown = [this](QTreeWidgetItem *item) { m_dragNode = item; };
-    tvwTasks->canDrop = [this](QTreeWidgetItem *target) { return !refusesDrop(target); };
+    tvwTasks->canDrop = [this](QTreeWidgetItem *target) {
+        return !Checklist::RefusesMove(m_dragNode, target, TaskItems{});
+    };
     tvwTasks->onDrop = [this](QTreeWidgetItem *target) { DropTask(target); };
     tvwTasks->onLabelEdited = [this](const QString &typed) -> std::optional<QString> {
         const QString text = Checklist::CleanText(typed);
@@ -191,7 +157,7 @@ void frmTasks::SetWindowType(int type) { ToolWindow::SetWindowType(type); }
 
 QSize frmTasks::sizeHint() const
 {
-    return QSize(Twips::ToPxX(6168, this), Twips::ToPxY(5856, this));
+    return QSize(Twips::ToPxX(DesignWidth, this), Twips::ToPxY(DesignHeight, this));
 }
 
 QTreeWidgetItem *frmTasks::Root() const { return tvwTasks->topLevelItem(0); }
@@ -228,19 +194,15 @@ void frmTasks::Activated()
     // At start-up the layout reopens windows while the main window is still
     // on its way to the screen; a message of a failed load would then stand
     // alone. Such a window sets itself up once it can be seen.
-    if (!m_initialised && !m_setUpTimer.isActive()) {
-        if (onScreen())
-            setUp();
-        else
-            m_setUpTimer.start(0);
+    if (!m_initialised && !m_setUpWaiting) {
+        m_setUpWaiting = true;
+        WhenOnScreen([this] {
+            m_setUpWaiting = false;
+            if (!m_initialised)
+                setUp();
+        });
     }
     ToolWindow::Activated();
-}
-
-bool frmTasks::onScreen() const
-{
-    const QWindow *screenWindow = window()->windowHandle();
-    return isVisible() && screenWindow && screenWindow->isExposed();
 }
 
 void frmTasks::setUp()
@@ -248,7 +210,6 @@ void frmTasks::setUp()
     // Marked first: a message shown while loading hands the activation
     // back to this window, which must not set itself up twice.
     m_initialised = true;
-    m_setUpTimer.stop();
     if (!FileName().isEmpty()) {
         LoadChecklist();
     } else {
@@ -276,32 +237,20 @@ void frmTasks::selectionChanged()
     cmdDeleteItem->setEnabled(selected && selected != Root());
 }
 
-QString frmTasks::askText(const QString &prompt, const QString &start)
-{
-    bool ok = false;
-    const QString typed = QInputDialog::getText(this, QStringLiteral("Kestrix"), prompt,
-                                                QLineEdit::Normal, start, &ok);
-    return ok ? Checklist::CleanText(typed) : QString();
-}
-
 void frmTasks::AddItem()
 {
     QTreeWidgetItem *parent = tvwTasks->SelectedTask();
     if (!parent)
         return;
-    // No key is left to hand out, or the task would lie deeper than a file
-    // may hold it: said before anything is typed in vain.
-    QString refusal;
-    if (m_nextTaskKey == std::numeric_limits<qint32>::max())
-        refusal = Checklist::NoKeyLeftMessage();
-    else if (depthOf(parent) + 1 > ChecklistFile::MaxDepth)
-        refusal = Checklist::TooDeepMessage(ChecklistFile::MaxDepth);
+    // Said before anything is typed in vain.
+    const QString refusal =
+        Checklist::AddRefusal(Checklist::DepthOf(parent, TaskItems{}), m_nextTaskKey);
     if (!refusal.isEmpty()) {
         basGlobal::ShowMessage(this, refusal, QMessageBox::Warning, QMessageBox::Ok);
         return;
     }
     QPointer<frmTasks> alive(this);
-    const QString text = askText(tr("Item description"), QString());
+    const QString text = Checklist::CleanText(basGlobal::AskText(this, tr("Item description")));
     // The task is the one still selected: nothing else can change the tree
     // while the question is open.
     if (!alive || text.isEmpty() || tvwTasks->SelectedTask() != parent)
@@ -321,7 +270,8 @@ void frmTasks::EditItem()
     if (!task)
         return;
     QPointer<frmTasks> alive(this);
-    const QString text = askText(tr("Edit description"), task->text(0));
+    const QString text =
+        Checklist::CleanText(basGlobal::AskText(this, tr("Edit description"), task->text(0)));
     // The task is the one still selected: nothing else can change the tree
     // while the question is open.
     if (!alive || text.isEmpty() || tvwTasks->SelectedTask() != task)
@@ -344,10 +294,8 @@ void frmTasks::DeleteItem()
         if (!alive || answer != QMessageBox::Yes || tvwTasks->SelectedTask() != task)
             return;
     }
-    eachTask(task, [this](QTreeWidgetItem *gone) {
-        if (gone == m_dragNode)
-            m_dragNode = nullptr;
-    });
+    if (m_dragNode && Checklist::IsWithin(m_dragNode, task, TaskItems{}))
+        m_dragNode = nullptr;
     delete task;
     // The tree moves on to a neighbour without selecting it; the buttons
     // then act on it, so it is shown selected.
@@ -367,22 +315,12 @@ void frmTasks::TickTask(QTreeWidgetItem *task)
     m_changed = true;
 }
 
-bool frmTasks::refusesDrop(QTreeWidgetItem *target) const
-{
-    if (!m_dragNode || !target)
-        return true;
-    for (const QTreeWidgetItem *p = target; p; p = p->parent())
-        if (p == m_dragNode)
-            return true; // onto itself or into its own sub-tree
-    return depthOf(target) + 1 + heightOf(m_dragNode) > ChecklistFile::MaxDepth;
-}
-
 void frmTasks::DropTask(QTreeWidgetItem *target)
 {
     if (!m_dragNode)
         return;
     if (target) {
-        if (refusesDrop(target))
+        if (Checklist::RefusesMove(m_dragNode, target, TaskItems{}))
             return;
         QTreeWidgetItem *node = m_dragNode;
         // Taking a task out of the view forgets which of its tasks were open.
@@ -517,19 +455,8 @@ void frmTasks::Open()
 {
     tvwTasks->CommitEdit();
     QPointer<frmTasks> alive(this);
-    if (m_changed) {
-        const QString rootText = Root() ? Root()->text(0) : QString();
-        const auto answer = basGlobal::ShowMessage(this, Checklist::SavePrompt(rootText),
-                                                   QMessageBox::Warning,
-                                                   QMessageBox::Yes | QMessageBox::No
-                                                       | QMessageBox::Cancel);
-        if (!alive || answer == QMessageBox::Cancel)
-            return;
-        if (answer == QMessageBox::Yes && !Save())
-            return;
-        if (!alive)
-            return;
-    }
+    if (!offerToSave() || !alive)
+        return;
     const QString path = askFileName(false);
     if (!alive || path.isEmpty())
         return;
@@ -542,6 +469,11 @@ bool frmTasks::QueryUnload()
     // Closing from a menu leaves the focus in an open label edit: its text
     // is a change like any other.
     tvwTasks->CommitEdit();
+    return offerToSave();
+}
+
+bool frmTasks::offerToSave()
+{
     if (!m_changed)
         return true;
     QPointer<frmTasks> alive(this);

@@ -5,8 +5,6 @@
 // from the layout loads its file only when the user first comes to it.
 #include "toolwindow.h"
 
-#include <QTimer>
-
 class QPushButton;
 class QTreeWidgetItem;
 class TaskTree;
@@ -20,7 +18,9 @@ public:
     void SetWindowType(int type) override;
     bool QueryUnload() override;
     void Activated() override;
-    // The design size: a new window opens at it, having no default size.
+    // The design size. The main window opens the window's frame at it (as
+    // the frame's outer size); this hint is what the frame and a free-standing
+    // window start from before that.
     QSize sizeHint() const override;
 
     // Replaces the tree by the file FileName. False, after a message, when the
@@ -65,13 +65,13 @@ protected:
 private:
     // The first activation: the file's tasks, or a new checklist.
     void setUp();
-    bool onScreen() const;
     void layoutControls();
     void selectionChanged();
-    bool refusesDrop(QTreeWidgetItem *target) const;
     QTreeWidgetItem *newTask(const QString &key, const QString &text, const QString &state);
     QString askFileName(bool forSaving);
-    QString askText(const QString &prompt, const QString &start);
+    // Offers to save a changed checklist first. True when the caller may go
+    // on: nothing had changed, the user said no, or the save worked.
+    bool offerToSave();
 
     TaskTree *tvwTasks = nullptr;
     QPushButton *cmdAddItem = nullptr;
@@ -84,6 +84,6 @@ private:
     qint32 m_nextTaskKey = 0;
     bool m_changed = false;
     bool m_initialised = false;
-    QTimer m_setUpTimer;
+    bool m_setUpWaiting = false; // the first activation waits for the screen
     QTreeWidgetItem *m_dragNode = nullptr;
 };

@@ -13,14 +13,12 @@
 #include <QDir>
 #include <QFont>
 #include <QLabel>
-#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QSignalBlocker>
 #include <QTextDocument>
 #include <QTimer>
 #include <QToolButton>
-#include <QWindow>
 
 namespace {
 constexpr double DesignWidth = 5856;
@@ -92,25 +90,12 @@ void frmProgNesting::fillOnceOnScreen()
         m_fillQueued = false;
         return;
     }
-    // A message about the definitions belongs over the drawn main window:
-    // while the window system has not put it on the screen yet, wait for it.
-    QWindow *onScreen = window()->windowHandle();
-    if (isVisible() && onScreen && !onScreen->isExposed()) {
-        onScreen->installEventFilter(this);
-        return;
-    }
-    m_fillQueued = false;
-    FillNestingList();
-}
-
-bool frmProgNesting::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::Expose && qobject_cast<QWindow *>(watched)) {
-        watched->removeEventFilter(this);
-        // After the window has drawn itself for this exposure.
-        QTimer::singleShot(0, this, &frmProgNesting::fillOnceOnScreen);
-    }
-    return ToolWindow::eventFilter(watched, event);
+    // A message about the definitions belongs over the drawn main window.
+    WhenOnScreen([this] {
+        m_fillQueued = false;
+        if (!m_listFilled && !m_closed)
+            FillNestingList();
+    });
 }
 
 void frmProgNesting::Unload()
