@@ -2,7 +2,9 @@
 // tool windows: Ctrl+K, the filter box above the tree, Enter, Down and Esc.
 #include "basStartup.h"
 #include "basWindowControl.h"
+#include "catalogue.h"
 #include "mdiMain.h"
+#include "messagecatcher.h"
 #include "programfolder.h"
 #include "toolareas.h"
 #include "toolsearch.h"
@@ -176,6 +178,25 @@ private slots:
         QCOMPARE(opened[0]->GetWindowType(), 37);
         QCOMPARE(opened[1]->GetWindowType(), 0);
         QCOMPARE(m_main->MdiArea()->activeSubWindow(), opened[1]->SubWindow());
+    }
+
+    // Every leaf of the tree opens a window of its own type. The suggestion
+    // window, which loads the web engine, is tried in a test of its own.
+    void everyToolOfTheTreeOpens()
+    {
+        MessageCatcher messages; // the nesting tool finds no definitions here
+        for (int type = Catalogue::FirstWindowType; type <= Catalogue::LastWindowType; ++type) {
+            if (type == 34)
+                continue;
+            const auto tool = Catalogue::ToolOf(type);
+            QVERIFY(tool);
+            ToolWindow *window = m_main->OpenTool(QString::fromLatin1(tool->treeKey));
+            QVERIFY2(window, tool->treeKey);
+            QCOMPARE(window->GetWindowType(), type);
+            QCOMPARE(window->objectName(), QString::fromLatin1(tool->windowClass));
+        }
+        QTest::qWait(50);
+        m_main->CloseAll();
     }
 
     void theTreeStartsBelowTheBoxAndFollowsTheSidebar()
