@@ -4,6 +4,7 @@
 #include "frmCalendar2.h"
 #include "toolfactory.h"
 #include "twips.h"
+#include "windowtesting.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -13,22 +14,10 @@
 #include <QToolButton>
 #include <QtTest>
 
+using WindowTesting::child;
+using WindowTesting::typeInto;
+
 namespace {
-
-template <typename T = QLineEdit>
-T *child(QWidget &window, const char *name)
-{
-    T *w = window.findChild<T *>(QLatin1String(name));
-    if (!w)
-        qFatal("no control %s", name);
-    return w;
-}
-
-void typeInto(QLineEdit *box, const QString &text)
-{
-    box->clear();
-    QTest::keyClicks(box, text);
-}
 
 // A clock the test moves by hand, starting at 10:00 on 1 January 2004.
 struct TestClock

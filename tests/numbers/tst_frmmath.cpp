@@ -3,6 +3,7 @@
 #include "frmMath3.h"
 #include "frmMath4.h"
 #include "twips.h"
+#include "windowtesting.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -12,23 +13,10 @@
 #include <QToolButton>
 #include <QtTest>
 
+using WindowTesting::child;
+using WindowTesting::typeInto;
+
 namespace {
-
-template <typename T = QLineEdit>
-T *child(QWidget &window, const char *name)
-{
-    T *w = window.findChild<T *>(QLatin1String(name));
-    if (!w)
-        qFatal("no control %s", name);
-    return w;
-}
-
-// Replaces the box's text by typing, as a user would after select-all.
-void typeInto(QLineEdit *box, const QString &text)
-{
-    box->clear();
-    QTest::keyClicks(box, text);
-}
 
 int px(double twips) { return Twips::ToPxX(twips); }
 

@@ -5,6 +5,7 @@
 #include "frmBinaryLamp.h"
 #include "messagecatcher.h"
 #include "twips.h"
+#include "windowtesting.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -19,25 +20,6 @@
 namespace {
 
 const QString Warning = QStringLiteral("You have not provided a valid binary number.");
-
-// Runs `answer` on the selector once it is open and, should the answer leave
-// it open, closes it so that the test goes on.
-void whenSelectorOpens(std::function<void(frmBinary *)> answer)
-{
-    auto *timer = new QTimer;
-    timer->setInterval(0);
-    QObject::connect(timer, &QTimer::timeout, [timer, answer] {
-        auto *selector = qobject_cast<frmBinary *>(QApplication::activeModalWidget());
-        if (!selector || !selector->isVisible())
-            return;
-        timer->stop();
-        timer->deleteLater();
-        answer(selector);
-        if (selector->isVisible())
-            selector->reject();
-    });
-    timer->start();
-}
 
 template <typename T = QLineEdit>
 T *child(QWidget *w, const QString &name)
@@ -94,7 +76,7 @@ QString runSelector(QWidget *owner, const QString &defaultValue, bool canChange,
     frmBinary *selector = frmBinary::Instance(owner);
     selector->SetDefaultValue(defaultValue);
     selector->SetCanChange(canChange);
-    whenSelectorOpens(std::move(answer));
+    WindowTesting::whenModal<frmBinary>(std::move(answer));
     selector->exec();
     return frmBinary::BinarySelectorResult();
 }

@@ -8,6 +8,7 @@
 #include "programmingwindows.h"
 #include "toolfactory.h"
 #include "twips.h"
+#include "windowtesting.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -32,25 +33,6 @@ T *child(QWidget *w, const QString &name)
     return c;
 }
 
-// Runs `answer` on the selector once it is open and, should the answer leave
-// it open, closes it so that the test goes on.
-void whenSelectorOpens(std::function<void(frmBinary *)> answer)
-{
-    auto *timer = new QTimer;
-    timer->setInterval(0);
-    QObject::connect(timer, &QTimer::timeout, [timer, answer] {
-        auto *selector = qobject_cast<frmBinary *>(QApplication::activeModalWidget());
-        if (!selector || !selector->isVisible())
-            return;
-        timer->stop();
-        timer->deleteLater();
-        answer(selector);
-        if (selector->isVisible())
-            selector->reject();
-    });
-    timer->start();
-}
-
 void click(QWidget *window, const QString &button)
 {
     QTest::mouseClick(child<QAbstractButton>(window, button), Qt::LeftButton);
@@ -69,7 +51,7 @@ struct Calculator
     // selector's binary box, then OK.
     void choose(int index, const QString &text)
     {
-        whenSelectorOpens([text](frmBinary *d) {
+        WindowTesting::whenModal<frmBinary>([text](frmBinary *d) {
             QLineEdit *box = child(d, "txtBinary");
             box->selectAll();
             QTest::keyClicks(box, text);
@@ -234,7 +216,7 @@ void tst_FrmBinaryCalculator::selectorSetsARegisterPadded()
     Calculator c;
     c.choose(0, QStringLiteral("1111"));
     bool seen = false;
-    whenSelectorOpens([&](frmBinary *d) {
+    WindowTesting::whenModal<frmBinary>([&](frmBinary *d) {
         seen = true;
         // Editable, opened on the register's text.
         QVERIFY(d->CanChange());
@@ -258,7 +240,7 @@ void tst_FrmBinaryCalculator::selectorCancelledOrClosedLeavesTheRegister()
     c.choose(1, QStringLiteral("110"));
     const QString before = c.y->text();
 
-    whenSelectorOpens([](frmBinary *d) {
+    WindowTesting::whenModal<frmBinary>([](frmBinary *d) {
         child(d, "txtBinary")->selectAll();
         QTest::keyClicks(child(d, "txtBinary"), QStringLiteral("1"));
         QTest::mouseClick(child<QPushButton>(d, "cmdCancel"), Qt::LeftButton);
@@ -266,7 +248,7 @@ void tst_FrmBinaryCalculator::selectorCancelledOrClosedLeavesTheRegister()
     click(&c.w, QStringLiteral("cmdV(1)"));
     QCOMPARE(c.y->text(), before);
 
-    whenSelectorOpens([](frmBinary *d) { d->close(); });
+    WindowTesting::whenModal<frmBinary>([](frmBinary *d) { d->close(); });
     click(&c.w, QStringLiteral("cmdV(1)"));
     QCOMPARE(c.y->text(), before);
 }
@@ -278,7 +260,7 @@ void tst_FrmBinaryCalculator::selectorViewsTheResultReadOnly()
     c.choose(1, QStringLiteral("100"));
     click(&c.w, QStringLiteral("cmdOr"));
     bool seen = false;
-    whenSelectorOpens([&](frmBinary *d) {
+    WindowTesting::whenModal<frmBinary>([&](frmBinary *d) {
         seen = true;
         QVERIFY(!d->CanChange());
         QVERIFY(child<QPushButton>(d, "cmdOk")->isHidden());
@@ -307,7 +289,7 @@ void tst_FrmBinaryCalculator::seventeenDigitRegisters()
     QCOMPARE(c.r->text(), carry);
 
     // Viewing R shows the whole sum, which is no 16-bit value.
-    whenSelectorOpens([&](frmBinary *d) {
+    WindowTesting::whenModal<frmBinary>([&](frmBinary *d) {
         QCOMPARE(child(d, "txtBinary")->text(), carry);
         QCOMPARE(child(d, "txtHex")->text(), QString());
         QCOMPARE(child(d, "txtDecimal")->text(), QString());
@@ -317,7 +299,7 @@ void tst_FrmBinaryCalculator::seventeenDigitRegisters()
 
     // Editing an X that holds it: OK refuses it until the carry digit goes.
     click(&c.w, QStringLiteral("cmdXR"));
-    whenSelectorOpens([&](frmBinary *d) {
+    WindowTesting::whenModal<frmBinary>([&](frmBinary *d) {
         QLineEdit *box = child(d, "txtBinary");
         QCOMPARE(box->text(), carry);
         QTest::mouseClick(child<QPushButton>(d, "cmdOk"), Qt::LeftButton);
