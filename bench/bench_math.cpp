@@ -1,8 +1,7 @@
 // The integer tools recompute on every keystroke; these are their largest
 // inputs.
-#include "basMath.h"
-#include "bases.h"
 #include "integertools.h"
+#include "bases.h"
 
 #include <QLocale>
 #include <QString>
@@ -26,7 +25,7 @@ void BM_SmallestFactorOfLargestPrime(benchmark::State &state)
     qint32 n = 2147483647;
     for (auto _ : state) {
         benchmark::DoNotOptimize(n);
-        benchmark::DoNotOptimize(basMath::SmallestFactor(n));
+        benchmark::DoNotOptimize(IntegerTools::SmallestFactor(n));
     }
 }
 BENCHMARK(BM_SmallestFactorOfLargestPrime)->Unit(benchmark::kMicrosecond);
@@ -38,7 +37,7 @@ void BM_GreatestCommonDivisorLargeCoprimes(benchmark::State &state)
     for (auto _ : state) {
         benchmark::DoNotOptimize(a);
         benchmark::DoNotOptimize(b);
-        benchmark::DoNotOptimize(basMath::GreatestCommonDivisor(a, b));
+        benchmark::DoNotOptimize(IntegerTools::GreatestCommonDivisor(a, b));
     }
 }
 BENCHMARK(BM_GreatestCommonDivisorLargeCoprimes)->Unit(benchmark::kMicrosecond);
@@ -49,7 +48,7 @@ void BM_LeastCommonMultipleLargeCoprimes(benchmark::State &state)
     for (auto _ : state) {
         benchmark::DoNotOptimize(a);
         benchmark::DoNotOptimize(b);
-        benchmark::DoNotOptimize(basMath::LeastCommonMultiple(a, b));
+        benchmark::DoNotOptimize(IntegerTools::LeastCommonMultiple(a, b));
     }
 }
 BENCHMARK(BM_LeastCommonMultipleLargeCoprimes)->Unit(benchmark::kMicrosecond);

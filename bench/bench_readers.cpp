@@ -20,9 +20,9 @@ constexpr qsizetype TenMegabytes = 10'000'000;
 
 QString largestLayout()
 {
-    QList<std::shared_ptr<kxWindow>> records;
+    QList<std::shared_ptr<LayoutRecord>> records;
     for (int i = 0; i < 32767; ++i) {
-        auto r = std::make_shared<kxWindow>();
+        auto r = std::make_shared<LayoutRecord>();
         r->WinType = i % 38;
         r->Left = -2147483647 + i;
         r->Top = i * 15;

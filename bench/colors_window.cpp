@@ -3,7 +3,7 @@
 // each with and without painting the window afterwards. Runs offscreen unless
 // told otherwise.
 #include "colortable.h"
-#include "frmColors.h"
+#include "htmlcolorswindow.h"
 
 #include <QApplication>
 #include <QScrollBar>
@@ -14,7 +14,7 @@ namespace {
 
 struct Window
 {
-    frmColors form;
+    HtmlColorsWindow form;
     QScrollBar *Red;
 
     Window()

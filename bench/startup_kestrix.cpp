@@ -1,8 +1,8 @@
 // Runs Kestrix's real start-up and quits once the main window is shown.
 // Optional argument: the folder to take as the program folder (where the
 // layout file is read from).
-#include "basStartup.h"
-#include "mdiMain.h"
+#include "startup.h"
+#include "mainwindow.h"
 #include "programfolder.h"
 #include "startup_quit.h"
 #include "toolareas.h"
@@ -15,7 +15,7 @@ int main(int argc, char *argv[])
     if (argc > 1)
         ProgramFolder::SetPath(QString::fromLocal8Bit(argv[1]));
     ToolAreas::RegisterAll();
-    auto main = basStartup::Start();
+    auto main = Startup::Start();
     new QuitWhenShown(main.get());
     return app.exec();
 }

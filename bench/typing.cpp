@@ -8,7 +8,7 @@
 // burst10_*_ms, what ten keys that arrive together cost in each box, and
 // shown_after_pause_ms, the time the result box takes to catch up once typing
 // pauses (next to nothing where the result is shown at once).
-#include "frmConvert1.h"
+#include "textconversionwindow.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -124,7 +124,7 @@ void typing(benchmark::State &state, int type, bool ticked, qsizetype length)
         length > Limit ? ordinaryLines(length) : withinLimit(ordinaryLines(length), length);
     const QSize size(800, 600);
 
-    auto window = std::make_unique<frmConvert1>();
+    auto window = std::make_unique<TextConversionWindow>();
     window->SetWindowType(type);
     window->resize(size);
     auto *input = window->findChild<QPlainTextEdit *>(QStringLiteral("txtFrom"));

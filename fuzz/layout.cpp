@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-static bool sameRecord(const kxWindow &a, const kxWindow &b)
+static bool sameRecord(const LayoutRecord &a, const LayoutRecord &b)
 {
     return a.WinType == b.WinType && a.Left == b.Left && a.Top == b.Top && a.Width == b.Width
            && a.Height == b.Height && a.FileName == b.FileName;

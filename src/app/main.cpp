@@ -1,8 +1,8 @@
-#include "basStartup.h"
+#include "startup.h"
 #include "toolareas.h"
 
 int main(int argc, char *argv[])
 {
     ToolAreas::RegisterAll();
-    return basStartup::Main(argc, argv);
+    return Startup::Main(argc, argv);
 }

@@ -1,7 +1,7 @@
 #include "calendarwindows.h"
 #include "catalogue.h"
-#include "frmCalendar1.h"
-#include "frmCalendar2.h"
+#include "datecalculatorwindow.h"
+#include "timebetweenwindow.h"
 #include "toolfactory.h"
 #include "twips.h"
 #include "windowtesting.h"
@@ -23,14 +23,14 @@ namespace {
 struct TestClock
 {
     QDateTime now{QDate(2004, 1, 1), QTime(10, 0)};
-    frmCalendar1::Clock function()
+    DateCalculatorWindow::Clock function()
     {
         return [this] { return now; };
     }
 };
 
 // The window's own timer going off, as it does once a second.
-void tick(frmCalendar1 &w)
+void tick(DateCalculatorWindow &w)
 {
     QTimer *tmr = child<QTimer>(w, "tmr");
     QVERIFY(QMetaObject::invokeMethod(tmr, "timeout"));
@@ -45,7 +45,7 @@ int px(double twips) { return Twips::ToPxX(twips); }
 
 } // namespace
 
-class tst_CalendarWindows : public QObject
+class CalendarWindowsTest : public QObject
 {
     Q_OBJECT
 
@@ -74,18 +74,18 @@ private slots:
     void everyCalendarToolOpensFromTheCatalogue();
 };
 
-void tst_CalendarWindows::initTestCase()
+void CalendarWindowsTest::initTestCase()
 {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     CalendarWindows::Register();
 }
 
-void tst_CalendarWindows::cleanup()
+void CalendarWindowsTest::cleanup()
 {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
 }
 
-void tst_CalendarWindows::calculatorCaptions_data()
+void CalendarWindowsTest::calculatorCaptions_data()
 {
     QTest::addColumn<int>("type");
     QTest::addColumn<QString>("caption");
@@ -98,13 +98,13 @@ void tst_CalendarWindows::calculatorCaptions_data()
     QTest::newRow("another type keeps the design") << 30 << "Date Calculator" << "Result";
 }
 
-void tst_CalendarWindows::calculatorCaptions()
+void CalendarWindowsTest::calculatorCaptions()
 {
     QFETCH(int, type);
     QFETCH(QString, caption);
     QFETCH(QString, label);
 
-    frmCalendar1 w;
+    DateCalculatorWindow w;
     QCOMPARE(w.objectName(), QStringLiteral("frmCalendar1"));
     w.SetWindowType(type);
     QCOMPARE(w.GetWindowType(), type);
@@ -116,7 +116,7 @@ void tst_CalendarWindows::calculatorCaptions()
     QVERIFY(child(w, "txtResult")->isReadOnly());
 }
 
-void tst_CalendarWindows::calculatorComputesAsUserTypes_data()
+void CalendarWindowsTest::calculatorComputesAsUserTypes_data()
 {
     QTest::addColumn<int>("type");
     QTest::addColumn<QString>("date");
@@ -137,14 +137,14 @@ void tst_CalendarWindows::calculatorComputesAsUserTypes_data()
     QTest::newRow("another type computes nothing") << 30 << "1/3/2004" << "";
 }
 
-void tst_CalendarWindows::calculatorComputesAsUserTypes()
+void CalendarWindowsTest::calculatorComputesAsUserTypes()
 {
     QFETCH(int, type);
     QFETCH(QString, date);
     QFETCH(QString, result);
 
     TestClock clock;
-    frmCalendar1 w;
+    DateCalculatorWindow w;
     w.SetWindowType(type);
     w.SetClock(clock.function());
     auto *txtDate = child(w, "txtDate");
@@ -157,24 +157,24 @@ void tst_CalendarWindows::calculatorComputesAsUserTypes()
     QCOMPARE(txtResult->text(), QString());
 }
 
-void tst_CalendarWindows::calculatorFollowsTheUsersLocale()
+void CalendarWindowsTest::calculatorFollowsTheUsersLocale()
 {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    frmCalendar1 dayOfYear;
+    DateCalculatorWindow dayOfYear;
     dayOfYear.SetWindowType(29);
     typeInto(child(dayOfYear, "txtDate"), QStringLiteral("03.01.2004 18:00"));
     QCOMPARE(child(dayOfYear, "txtResult")->text(), QStringLiteral("3,75"));
 
-    frmCalendar1 weekday;
+    DateCalculatorWindow weekday;
     weekday.SetWindowType(28);
     typeInto(child(weekday, "txtDate"), QStringLiteral("Sonntag, 4. Januar 2004"));
     QCOMPARE(child(weekday, "txtResult")->text(), QStringLiteral("Sonntag"));
 }
 
-void tst_CalendarWindows::countdownTicksEachSecond()
+void CalendarWindowsTest::countdownTicksEachSecond()
 {
     TestClock clock;
-    frmCalendar1 w;
+    DateCalculatorWindow w;
     w.SetWindowType(31);
     w.SetClock(clock.function());
     auto *tmr = child<QTimer>(w, "tmr");
@@ -196,13 +196,13 @@ void tst_CalendarWindows::countdownTicksEachSecond()
     QCOMPARE(txtResult->text(), span(0, 0, 0, 30));
 }
 
-void tst_CalendarWindows::onlyTheCountdownTicks()
+void CalendarWindowsTest::onlyTheCountdownTicks()
 {
     // The result box is put out of step with the date; a tick that
     // recomputes brings it back, and only the countdown does.
     for (int type : {28, 29, 31, 32}) {
         TestClock clock;
-        frmCalendar1 w;
+        DateCalculatorWindow w;
         w.SetWindowType(type);
         w.SetClock(clock.function());
         QCOMPARE(child<QTimer>(w, "tmr")->isActive(), type == 31);
@@ -216,10 +216,10 @@ void tst_CalendarWindows::onlyTheCountdownTicks()
     }
 }
 
-void tst_CalendarWindows::activationBringsTheCountdownUpToDate()
+void CalendarWindowsTest::activationBringsTheCountdownUpToDate()
 {
     TestClock clock;
-    frmCalendar1 w;
+    DateCalculatorWindow w;
     w.SetWindowType(31);
     w.SetClock(clock.function());
     typeInto(child(w, "txtDate"), QStringLiteral("1/3/2004"));
@@ -228,11 +228,11 @@ void tst_CalendarWindows::activationBringsTheCountdownUpToDate()
     QCOMPARE(child(w, "txtResult")->text(), span(1, 12, 58, 59));
 }
 
-void tst_CalendarWindows::countdownStopsAtSixteenBitDays()
+void CalendarWindowsTest::countdownStopsAtSixteenBitDays()
 {
     TestClock clock;
     clock.now = QDateTime(QDate(2004, 1, 1), QTime(0, 0));
-    frmCalendar1 w;
+    DateCalculatorWindow w;
     w.SetWindowType(31);
     w.SetClock(clock.function());
     auto *txtDate = child(w, "txtDate");
@@ -242,15 +242,15 @@ void tst_CalendarWindows::countdownStopsAtSixteenBitDays()
     typeInto(txtDate, QStringLiteral("9/18/2093"));
     QCOMPARE(txtResult->text(), QString());
     // The same span has a result in the time-between window.
-    frmCalendar2 between;
+    TimeBetweenWindow between;
     typeInto(child(between, "txtDate1"), QStringLiteral("1/1/2004"));
     typeInto(child(between, "txtDate2"), QStringLiteral("9/18/2093"));
     QCOMPARE(child(between, "txtResult")->text(), span(32768, 0, 0, 0));
 }
 
-void tst_CalendarWindows::calculatorCopiesAndResizes()
+void CalendarWindowsTest::calculatorCopiesAndResizes()
 {
-    frmCalendar1 w;
+    DateCalculatorWindow w;
     w.SetWindowType(28);
     w.resize(px(6000), px(1584));
     w.show();
@@ -275,9 +275,9 @@ void tst_CalendarWindows::calculatorCopiesAndResizes()
     QCOMPARE(txtResult->width(), wide - child<QToolButton>(w, "cmdResult")->width());
 }
 
-void tst_CalendarWindows::timeBetweenWindow()
+void CalendarWindowsTest::timeBetweenWindow()
 {
-    frmCalendar2 w;
+    TimeBetweenWindow w;
     QCOMPARE(w.objectName(), QStringLiteral("frmCalendar2"));
     w.SetWindowType(30);
     QCOMPARE(w.GetWindowType(), 30);
@@ -293,7 +293,7 @@ void tst_CalendarWindows::timeBetweenWindow()
     QCOMPARE(QApplication::clipboard()->text(), span(1, 18, 0, 0));
 }
 
-void tst_CalendarWindows::timeBetweenComputesAsUserTypes_data()
+void CalendarWindowsTest::timeBetweenComputesAsUserTypes_data()
 {
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("second");
@@ -308,13 +308,13 @@ void tst_CalendarWindows::timeBetweenComputesAsUserTypes_data()
     QTest::newRow("second not a date") << "1/1/2004" << "someday" << "";
 }
 
-void tst_CalendarWindows::timeBetweenComputesAsUserTypes()
+void CalendarWindowsTest::timeBetweenComputesAsUserTypes()
 {
     QFETCH(QString, first);
     QFETCH(QString, second);
     QFETCH(QString, result);
 
-    frmCalendar2 w;
+    TimeBetweenWindow w;
     w.SetWindowType(30);
     auto *txtDate1 = child(w, "txtDate1");
     auto *txtDate2 = child(w, "txtDate2");
@@ -333,9 +333,9 @@ void tst_CalendarWindows::timeBetweenComputesAsUserTypes()
     QCOMPARE(txtResult->text(), QString());
 }
 
-void tst_CalendarWindows::timeBetweenResize()
+void CalendarWindowsTest::timeBetweenResize()
 {
-    frmCalendar2 w;
+    TimeBetweenWindow w;
     w.resize(px(6000), px(2232));
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
@@ -351,9 +351,9 @@ void tst_CalendarWindows::timeBetweenResize()
     QCOMPARE(child(w, "txtDate2")->width(), wide);
 }
 
-void tst_CalendarWindows::tabbingIntoADateKeepsItUnselected()
+void CalendarWindowsTest::tabbingIntoADateKeepsItUnselected()
 {
-    frmCalendar2 w;
+    TimeBetweenWindow w;
     w.SetWindowType(30);
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
@@ -370,7 +370,7 @@ void tst_CalendarWindows::tabbingIntoADateKeepsItUnselected()
     QCOMPARE(second->text(), QStringLiteral("1/3/2005"));
 }
 
-void tst_CalendarWindows::everyCalendarToolOpensFromTheCatalogue_data()
+void CalendarWindowsTest::everyCalendarToolOpensFromTheCatalogue_data()
 {
     QTest::addColumn<int>("type");
     QTest::addColumn<QString>("caption");
@@ -384,7 +384,7 @@ void tst_CalendarWindows::everyCalendarToolOpensFromTheCatalogue_data()
 
 // The shell opens a tool by its catalogue class through the factory, from
 // the tree and from a layout alike.
-void tst_CalendarWindows::everyCalendarToolOpensFromTheCatalogue()
+void CalendarWindowsTest::everyCalendarToolOpensFromTheCatalogue()
 {
     QFETCH(int, type);
     QFETCH(QString, caption);
@@ -396,5 +396,5 @@ void tst_CalendarWindows::everyCalendarToolOpensFromTheCatalogue()
     QCOMPARE(w->windowTitle(), caption);
 }
 
-QTEST_MAIN(tst_CalendarWindows)
+QTEST_MAIN(CalendarWindowsTest)
 #include "tst_calendarwindows.moc"

@@ -36,7 +36,7 @@ const QDate Jan3(2004, 1, 3);
 
 } // namespace
 
-class tst_DateReading : public QObject
+class DateReadingTest : public QObject
 {
     Q_OBJECT
 
@@ -71,7 +71,7 @@ private:
     void check();
 };
 
-void tst_DateReading::check()
+void DateReadingTest::check()
 {
     QFETCH(QLocale, locale);
     QFETCH(QString, text);
@@ -90,7 +90,7 @@ void tst_DateReading::check()
     QCOMPARE(read->time, time);
 }
 
-void tst_DateReading::localeShortAndLongForms_data()
+void DateReadingTest::localeShortAndLongForms_data()
 {
     columns();
     row("US short", UnitedStates, "1/3/04", Jan3);
@@ -119,7 +119,7 @@ void tst_DateReading::localeShortAndLongForms_data()
     row("Urdu long", pakistan, "منگل، 6 جنوری، 2004", jan6);
 }
 
-void tst_DateReading::isoDates_data()
+void DateReadingTest::isoDates_data()
 {
     columns();
     for (const QLocale &l : {UnitedStates, Germany}) {
@@ -136,7 +136,7 @@ void tst_DateReading::isoDates_data()
     }
 }
 
-void tst_DateReading::numericDates_data()
+void DateReadingTest::numericDates_data()
 {
     columns();
     row("US slashes", UnitedStates, "1/3/2004", Jan3);
@@ -161,7 +161,7 @@ void tst_DateReading::numericDates_data()
     none("German three-digit day", Germany, "003.01.2004");
 }
 
-void tst_DateReading::namedMonths_data()
+void DateReadingTest::namedMonths_data()
 {
     columns();
     row("US day month year", UnitedStates, "3 January 2004", Jan3);
@@ -187,7 +187,7 @@ void tst_DateReading::namedMonths_data()
     row("German December", Germany, "24. Dezember 1999", QDate(1999, 12, 24));
 }
 
-void tst_DateReading::leadingWeekday_data()
+void DateReadingTest::leadingWeekday_data()
 {
     columns();
     row("US long name", UnitedStates, "Saturday, January 3, 2004", Jan3);
@@ -204,7 +204,7 @@ void tst_DateReading::leadingWeekday_data()
     row("German English name", Germany, "Saturday 03.01.2004", Jan3);
 }
 
-void tst_DateReading::timeOfDay_data()
+void DateReadingTest::timeOfDay_data()
 {
     columns();
     row("US 24-hour", UnitedStates, "1/3/2004 18:30", Jan3, QTime(18, 30));
@@ -237,7 +237,7 @@ void tst_DateReading::timeOfDay_data()
     none("German hour 25", Germany, "03.01.2004 25:00");
 }
 
-void tst_DateReading::timeBeforeDate_data()
+void DateReadingTest::timeBeforeDate_data()
 {
     columns();
     row("US 24-hour", UnitedStates, "18:30 1/3/2004", Jan3, QTime(18, 30));
@@ -250,7 +250,7 @@ void tst_DateReading::timeBeforeDate_data()
     row("German with comma", Germany, "18:30, 3. Januar 2004", Jan3, QTime(18, 30));
 }
 
-void tst_DateReading::twoDigitYears_data()
+void DateReadingTest::twoDigitYears_data()
 {
     columns();
     row("US 00", UnitedStates, "1/3/00", QDate(2000, 1, 3));
@@ -264,7 +264,7 @@ void tst_DateReading::twoDigitYears_data()
     row("German named month", Germany, "3. Januar 99", QDate(1999, 1, 3));
 }
 
-void tst_DateReading::yearRange_data()
+void DateReadingTest::yearRange_data()
 {
     columns();
     row("US year 100", UnitedStates, "1/1/100", QDate(100, 1, 1));
@@ -280,7 +280,7 @@ void tst_DateReading::yearRange_data()
     none("German year 0099", Germany, "0099-01-01");
 }
 
-void tst_DateReading::notADate_data()
+void DateReadingTest::notADate_data()
 {
     columns();
     for (const QLocale &l : {UnitedStates, Germany}) {
@@ -299,7 +299,7 @@ void tst_DateReading::notADate_data()
     }
 }
 
-void tst_DateReading::readsWhatEachLocaleWrites_data()
+void DateReadingTest::readsWhatEachLocaleWrites_data()
 {
     QTest::addColumn<QLocale>("locale");
     for (const char *name : {"en_US", "de_DE", "en_GB", "fr_FR", "es_ES", "nl_NL", "da_DK",
@@ -311,7 +311,7 @@ void tst_DateReading::readsWhatEachLocaleWrites_data()
 // The short and long forms the locale itself writes, alone and with its own
 // short time before or after them, read back as what was written. The short
 // forms of some locales have two-digit years, so the dates stay in 1930-2029.
-void tst_DateReading::readsWhatEachLocaleWrites()
+void DateReadingTest::readsWhatEachLocaleWrites()
 {
     QFETCH(QLocale, locale);
     const QTime time(18, 47);
@@ -330,7 +330,7 @@ void tst_DateReading::readsWhatEachLocaleWrites()
     }
 }
 
-void tst_DateReading::looksNoFurtherThanTheCap()
+void DateReadingTest::looksNoFurtherThanTheCap()
 {
     const QString date = QStringLiteral("1/3/2004");
     const QString fits = QString(DateReading::MaxLength - date.size(), QLatin1Char(' ')) + date;
@@ -341,7 +341,7 @@ void tst_DateReading::looksNoFurtherThanTheCap()
 
 // Texts made of the pieces dates are made of, shuffled: whatever is read is a
 // real moment in the accepted years.
-void tst_DateReading::anyTextGivesAValidMomentOrNone()
+void DateReadingTest::anyTextGivesAValidMomentOrNone()
 {
     const QStringList pieces = {
         QStringLiteral("1"),  QStringLiteral("12"), QStringLiteral("31"), QStringLiteral("2004"),
@@ -369,5 +369,5 @@ void tst_DateReading::anyTextGivesAValidMomentOrNone()
     QVERIFY(read > 0); // the mix does produce dates, so the checks above ran
 }
 
-QTEST_APPLESS_MAIN(tst_DateReading)
+QTEST_APPLESS_MAIN(DateReadingTest)
 #include "tst_datereading.moc"

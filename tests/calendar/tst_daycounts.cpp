@@ -10,7 +10,7 @@ const QLocale UnitedStates(QLocale::English, QLocale::UnitedStates);
 const QLocale Germany(QLocale::German, QLocale::Germany);
 } // namespace
 
-class tst_DayCounts : public QObject
+class DayCountsTest : public QObject
 {
     Q_OBJECT
 
@@ -28,7 +28,7 @@ private slots:
     void toolOfWindowType();
 };
 
-void tst_DayCounts::weekNumber_data()
+void DayCountsTest::weekNumber_data()
 {
     QTest::addColumn<QDate>("date");
     QTest::addColumn<int>("week");
@@ -48,7 +48,7 @@ void tst_DayCounts::weekNumber_data()
     QTest::newRow("year 9999, last day") << QDate(9999, 12, 31) << 53;
 }
 
-void tst_DayCounts::weekNumber()
+void DayCountsTest::weekNumber()
 {
     QFETCH(QDate, date);
     QFETCH(int, week);
@@ -57,7 +57,7 @@ void tst_DayCounts::weekNumber()
 
 // Walking through the days, the week number is 1 on January 1 and goes up
 // by one exactly on every Sunday after it, over a whole 400-year cycle.
-void tst_DayCounts::weekNumberStepsUpEachSunday()
+void DayCountsTest::weekNumberStepsUpEachSunday()
 {
     int expected = 0;
     for (QDate d(2000, 1, 1); d.year() < 2400; d = d.addDays(1)) {
@@ -70,7 +70,7 @@ void tst_DayCounts::weekNumberStepsUpEachSunday()
     }
 }
 
-void tst_DayCounts::dayOfYear_data()
+void DayCountsTest::dayOfYear_data()
 {
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<QDate>("date");
@@ -92,7 +92,7 @@ void tst_DayCounts::dayOfYear_data()
     QTest::newRow("German whole day") << Germany << QDate(2004, 12, 31) << midnight << "366";
 }
 
-void tst_DayCounts::dayOfYear()
+void DayCountsTest::dayOfYear()
 {
     QFETCH(QLocale, locale);
     QFETCH(QDate, date);
@@ -101,7 +101,7 @@ void tst_DayCounts::dayOfYear()
     QCOMPARE(DayOfYear(Moment{date, time}, locale), text);
 }
 
-void tst_DayCounts::weekdayOf_data()
+void DayCountsTest::weekdayOf_data()
 {
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<QDate>("date");
@@ -119,7 +119,7 @@ void tst_DayCounts::weekdayOf_data()
     QTest::newRow("year 100") << UnitedStates << QDate(100, 1, 1) << "Friday";
 }
 
-void tst_DayCounts::weekdayOf()
+void DayCountsTest::weekdayOf()
 {
     QFETCH(QLocale, locale);
     QFETCH(QDate, date);
@@ -127,7 +127,7 @@ void tst_DayCounts::weekdayOf()
     QCOMPARE(WeekdayOf(Moment{date, QTime(0, 0)}, locale), name);
 }
 
-void tst_DayCounts::resultOfEachTool_data()
+void DayCountsTest::resultOfEachTool_data()
 {
     QTest::addColumn<int>("tool");
     QTest::addColumn<QLocale>("locale");
@@ -150,7 +150,7 @@ void tst_DayCounts::resultOfEachTool_data()
 }
 
 // Every tool reads the text the same way; now is 10:00 on 1 January 2004.
-void tst_DayCounts::resultOfEachTool()
+void DayCountsTest::resultOfEachTool()
 {
     QFETCH(int, tool);
     QFETCH(QLocale, locale);
@@ -160,7 +160,7 @@ void tst_DayCounts::resultOfEachTool()
     QCOMPARE(Result(Tool(tool), text, locale, now), result);
 }
 
-void tst_DayCounts::toolOfWindowType_data()
+void DayCountsTest::toolOfWindowType_data()
 {
     QTest::addColumn<int>("windowType");
     QTest::addColumn<bool>("served");
@@ -181,7 +181,7 @@ void tst_DayCounts::toolOfWindowType_data()
         QTest::addRow("type %d is not served", other) << other << false << "" << "" << 0 << false;
 }
 
-void tst_DayCounts::toolOfWindowType()
+void DayCountsTest::toolOfWindowType()
 {
     QFETCH(int, windowType);
     QFETCH(bool, served);
@@ -195,5 +195,5 @@ void tst_DayCounts::toolOfWindowType()
     QTEST(CountsDown(setup->tool), "countsDown");
 }
 
-QTEST_APPLESS_MAIN(tst_DayCounts)
+QTEST_APPLESS_MAIN(DayCountsTest)
 #include "tst_daycounts.moc"

@@ -16,7 +16,7 @@ QString span(qint64 days, int h, int m, int s)
 }
 } // namespace
 
-class tst_Spans : public QObject
+class SpansTest : public QObject
 {
     Q_OBJECT
 
@@ -29,7 +29,7 @@ private slots:
     void timeBetween();
 };
 
-void tst_Spans::formatSpan_data()
+void SpansTest::formatSpan_data()
 {
     QTest::addColumn<qint64>("seconds");
     QTest::addColumn<int>("count");
@@ -53,7 +53,7 @@ void tst_Spans::formatSpan_data()
     QTest::newRow("32-bit, beyond") << 2147483648 * Day << i32 << "";
 }
 
-void tst_Spans::formatSpan()
+void SpansTest::formatSpan()
 {
     QFETCH(qint64, seconds);
     QFETCH(int, count);
@@ -61,7 +61,7 @@ void tst_Spans::formatSpan()
     QCOMPARE(FormatSpan(seconds, DayCount(count)), text);
 }
 
-void tst_Spans::timeUntil_data()
+void SpansTest::timeUntil_data()
 {
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<QString>("text");
@@ -87,7 +87,7 @@ void tst_Spans::timeUntil_data()
     QTest::newRow("empty") << UnitedStates << "" << ten << "";
 }
 
-void tst_Spans::timeUntil()
+void SpansTest::timeUntil()
 {
     QFETCH(QLocale, locale);
     QFETCH(QString, text);
@@ -96,7 +96,7 @@ void tst_Spans::timeUntil()
     QCOMPARE(TimeUntil(text, locale, now), span);
 }
 
-void tst_Spans::timeBetween_data()
+void SpansTest::timeBetween_data()
 {
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<QString>("first");
@@ -119,7 +119,7 @@ void tst_Spans::timeBetween_data()
     QTest::newRow("second not a date") << UnitedStates << "1/1/2004" << "2/30/2004" << "";
 }
 
-void tst_Spans::timeBetween()
+void SpansTest::timeBetween()
 {
     QFETCH(QLocale, locale);
     QFETCH(QString, first);
@@ -128,5 +128,5 @@ void tst_Spans::timeBetween()
     QCOMPARE(TimeBetween(first, second, locale), span);
 }
 
-QTEST_APPLESS_MAIN(tst_Spans)
+QTEST_APPLESS_MAIN(SpansTest)
 #include "tst_spans.moc"

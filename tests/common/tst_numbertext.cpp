@@ -28,7 +28,7 @@ QByteArray describe(double v)
 
 } // namespace
 
-class tst_NumberText : public QObject
+class NumberTextTest : public QObject
 {
     Q_OBJECT
 
@@ -47,12 +47,12 @@ private slots:
     void longTextReadsBack();
 };
 
-void tst_NumberText::initTestCase()
+void NumberTextTest::initTestCase()
 {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
 }
 
-void tst_NumberText::readNumber_data()
+void NumberTextTest::readNumber_data()
 {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("text");
@@ -130,7 +130,7 @@ void tst_NumberText::readNumber_data()
     bad("de: dot before decimal comma", "de", "1.,5");
 }
 
-void tst_NumberText::readNumber()
+void NumberTextTest::readNumber()
 {
     QFETCH(QString, locale);
     QFETCH(QString, text);
@@ -146,7 +146,7 @@ void tst_NumberText::readNumber()
         QVERIFY2(*read == value, describe(*read));
 }
 
-void tst_NumberText::leadingNumber_data()
+void NumberTextTest::leadingNumber_data()
 {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("text");
@@ -182,7 +182,7 @@ void tst_NumberText::leadingNumber_data()
     QTest::newRow("de: comma still stops") << "de" << "1,5" << 1.0;
 }
 
-void tst_NumberText::leadingNumber()
+void NumberTextTest::leadingNumber()
 {
     QFETCH(QString, locale);
     QFETCH(QString, text);
@@ -195,7 +195,7 @@ void tst_NumberText::leadingNumber()
     QVERIFY2(read == value, describe(read));
 }
 
-void tst_NumberText::shortNumberText_data()
+void NumberTextTest::shortNumberText_data()
 {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<double>("value");
@@ -239,7 +239,7 @@ void tst_NumberText::shortNumberText_data()
     QTest::newRow("de: small") << "de" << 0.00001 << "1E-05";
 }
 
-void tst_NumberText::shortNumberText()
+void NumberTextTest::shortNumberText()
 {
     QFETCH(QString, locale);
     QFETCH(double, value);
@@ -251,7 +251,7 @@ void tst_NumberText::shortNumberText()
         QCOMPARE(ShortNumberText(value, localeOf(locale)), text);
 }
 
-void tst_NumberText::longNumberText_data()
+void NumberTextTest::longNumberText_data()
 {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<double>("value");
@@ -283,7 +283,7 @@ void tst_NumberText::longNumberText_data()
     QTest::newRow("de: exponent form") << "de" << 0.001 * Pi / 180 << "1,74532925199433E-05";
 }
 
-void tst_NumberText::longNumberText()
+void NumberTextTest::longNumberText()
 {
     QFETCH(QString, locale);
     QFETCH(double, value);
@@ -297,7 +297,7 @@ void tst_NumberText::longNumberText()
 
 // What the tools write, they must read again (the angle value passes texts
 // back and forth this way): the value read is the text's own value.
-void tst_NumberText::longTextReadsBack_data()
+void NumberTextTest::longTextReadsBack_data()
 {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<double>("value");
@@ -312,7 +312,7 @@ void tst_NumberText::longTextReadsBack_data()
     }
 }
 
-void tst_NumberText::longTextReadsBack()
+void NumberTextTest::longTextReadsBack()
 {
     QFETCH(QString, locale);
     QFETCH(double, value);
@@ -325,5 +325,5 @@ void tst_NumberText::longTextReadsBack()
     QVERIFY(std::fabs(*read - value) <= std::fabs(value) * 1e-14);
 }
 
-QTEST_GUILESS_MAIN(tst_NumberText)
+QTEST_GUILESS_MAIN(NumberTextTest)
 #include "tst_numbertext.moc"

@@ -3,7 +3,7 @@
 
 #include <QtTest>
 
-class tst_TextBasics : public QObject
+class TextBasicsTest : public QObject
 {
     Q_OBJECT
 
@@ -22,7 +22,7 @@ private slots:
     void decodeEncodeKeepsEveryByte();
 };
 
-void tst_TextBasics::replaceAll_data()
+void TextBasicsTest::replaceAll_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("find");
@@ -50,7 +50,7 @@ void tst_TextBasics::replaceAll_data()
                                      << "-" << "a-b";
 }
 
-void tst_TextBasics::replaceAll()
+void TextBasicsTest::replaceAll()
 {
     QFETCH(QString, text);
     QFETCH(QString, find);
@@ -60,7 +60,7 @@ void tst_TextBasics::replaceAll()
     QCOMPARE(ReplaceAll(text, find, with), expected);
 }
 
-void tst_TextBasics::codeOf_data()
+void TextBasicsTest::codeOf_data()
 {
     QTest::addColumn<int>("unicode");
     QTest::addColumn<int>("code");
@@ -88,7 +88,7 @@ void tst_TextBasics::codeOf_data()
     QTest::newRow("high surrogate") << 0xD83D << 63;
 }
 
-void tst_TextBasics::codeOf()
+void TextBasicsTest::codeOf()
 {
     QFETCH(int, unicode);
     QFETCH(int, code);
@@ -98,7 +98,7 @@ void tst_TextBasics::codeOf()
 
 // Each of the 256 codes has its own character, and that character has that
 // code again: the table has no gaps and no duplicates.
-void tst_TextBasics::everyCodeRoundTrips()
+void TextBasicsTest::everyCodeRoundTrips()
 {
     QSet<char16_t> seen;
     for (int code = 0; code <= 255; ++code) {
@@ -112,13 +112,13 @@ void tst_TextBasics::everyCodeRoundTrips()
     QCOMPARE(CharCodes::CharOf(233), QChar(0xE9));
 }
 
-void tst_TextBasics::charOfOutsideRange()
+void TextBasicsTest::charOfOutsideRange()
 {
     QCOMPARE(CharCodes::CharOf(-1), QChar(u'?'));
     QCOMPARE(CharCodes::CharOf(256), QChar(u'?'));
 }
 
-void tst_TextBasics::fits_data()
+void TextBasicsTest::fits_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("fits");
@@ -132,7 +132,7 @@ void tst_TextBasics::fits_data()
     QTest::newRow("outside 16 bits") << QString::fromUtf8("a\U0001F600") << false;
 }
 
-void tst_TextBasics::fits()
+void TextBasicsTest::fits()
 {
     QFETCH(QString, text);
     QFETCH(bool, fits);
@@ -140,7 +140,7 @@ void tst_TextBasics::fits()
     QCOMPARE(CharCodes::Fits(text), fits);
 }
 
-void tst_TextBasics::encode_data()
+void TextBasicsTest::encode_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QByteArray>("bytes");
@@ -154,7 +154,7 @@ void tst_TextBasics::encode_data()
     QTest::newRow("embedded null") << QString(QChar(0)) + "x" << QByteArray("\0x", 2);
 }
 
-void tst_TextBasics::encode()
+void TextBasicsTest::encode()
 {
     QFETCH(QString, text);
     QFETCH(QByteArray, bytes);
@@ -164,7 +164,7 @@ void tst_TextBasics::encode()
         QCOMPARE(CharCodes::Decode(bytes), text);
 }
 
-void tst_TextBasics::decodeEncodeKeepsEveryByte()
+void TextBasicsTest::decodeEncodeKeepsEveryByte()
 {
     QByteArray all;
     for (int code = 0; code <= 255; ++code)
@@ -178,5 +178,5 @@ void tst_TextBasics::decodeEncodeKeepsEveryByte()
     QCOMPARE(text.at(0x9F), QChar(0x0178));
 }
 
-QTEST_GUILESS_MAIN(tst_TextBasics)
+QTEST_GUILESS_MAIN(TextBasicsTest)
 #include "tst_textbasics.moc"

@@ -1,6 +1,6 @@
 // The suggestion window with the real web module and engine: the local page,
 // "Go" without a network, the margins, a missing page and a missing module.
-#include "frmSuggest.h"
+#include "suggestwindow.h"
 #include "messagecatcher.h"
 #include "programfolder.h"
 #include "twips.h"
@@ -30,9 +30,9 @@ int px(double twips) { return Twips::ToPxX(twips); }
 struct Loads
 {
     QList<QPair<QUrl, bool>> seen;
-    explicit Loads(frmSuggest &w)
+    explicit Loads(SuggestWindow &w)
     {
-        QObject::connect(&w, &frmSuggest::LoadFinished, &w,
+        QObject::connect(&w, &SuggestWindow::LoadFinished, &w,
                          [this](const QUrl &url, bool ok) { seen.append({url, ok}); });
     }
     int Failures() const
@@ -124,14 +124,14 @@ class SuggestWindowTest : public QObject
 
     const QString m_programFolder = QStringLiteral(KESTRIX_PROGRAM_DIR);
 
-    static QPushButton *go(frmSuggest &w) { return w.findChild<QPushButton *>("cmdGo"); }
-    static QWidget *wb(frmSuggest &w) { return w.findChild<QWidget *>("wb"); }
+    static QPushButton *go(SuggestWindow &w) { return w.findChild<QPushButton *>("cmdGo"); }
+    static QWidget *wb(SuggestWindow &w) { return w.findChild<QWidget *>("wb"); }
 
     // Opens a window the way the shell does and waits until its first page
     // has finished loading (its title comes earlier).
-    static void open(frmSuggest &w, const QString &title)
+    static void open(SuggestWindow &w, const QString &title)
     {
-        QSignalSpy loaded(&w, &frmSuggest::LoadFinished);
+        QSignalSpy loaded(&w, &SuggestWindow::LoadFinished);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QVERIFY(w.Browser());
@@ -146,7 +146,7 @@ private slots:
     {
         QTemporaryDir empty;
         ProgramFolder::SetPath(empty.path());
-        frmSuggest w;
+        SuggestWindow w;
         w.show();
         QVERIFY(!w.Browser());
         auto *words = qobject_cast<QPlainTextEdit *>(wb(w));
@@ -169,7 +169,7 @@ private slots:
         qunsetenv("QTWEBENGINE_DISABLE_SANDBOX");
         ProgramFolder::SetPath(m_programFolder);
         {
-            frmSuggest w;
+            SuggestWindow w;
             w.show();
             QVERIFY(!w.Browser());
             auto *words = qobject_cast<QPlainTextEdit *>(wb(w));
@@ -187,7 +187,7 @@ private slots:
 
     void opensOnTheLocalPageWithGoShown()
     {
-        frmSuggest w;
+        SuggestWindow w;
         w.SetWindowType(34);
         Loads loads(w);
         open(w, "Suggest a tool");
@@ -201,14 +201,14 @@ private slots:
 
     void goWithoutANetworkComesBackToTheLocalPageOnce()
     {
-        frmSuggest w;
+        SuggestWindow w;
         Loads loads(w);
         open(w, "Suggest a tool");
         MessageCatcher catcher;
         QTest::mouseClick(go(w), Qt::LeftButton);
         QVERIFY(!go(w)->isVisible());
         QCOMPARE(w.Browser()->Url(), QUrl("https://kestrix.invalid/kestrix/suggest.asp?c="));
-        QCOMPARE(frmSuggest::SuggestionPage(), QUrl(QStringLiteral(KESTRIX_HOMEPAGE_URL) + "/kestrix/suggest.asp?c="));
+        QCOMPARE(SuggestWindow::SuggestionPage(), QUrl(QStringLiteral(KESTRIX_HOMEPAGE_URL) + "/kestrix/suggest.asp?c="));
 
         QTRY_COMPARE_WITH_TIMEOUT(catcher.seen.size(), 1, 20000);
         QCOMPARE(catcher.seen[0].text, kConnectError);
@@ -243,9 +243,9 @@ private slots:
     {
         QFETCH(QString, next);
         LocalSite site;
-        frmSuggest::SetSite(site.Address());
-        const auto buildsSite = qScopeGuard([] { frmSuggest::SetSite(QString()); });
-        frmSuggest w;
+        SuggestWindow::SetSite(site.Address());
+        const auto buildsSite = qScopeGuard([] { SuggestWindow::SetSite(QString()); });
+        SuggestWindow w;
         Loads loads(w);
         open(w, "Suggest a tool");
         MessageCatcher catcher;
@@ -276,7 +276,7 @@ private slots:
     // An early click, while the local page is still loading.
     void goAtOnceStillComesBack()
     {
-        frmSuggest w;
+        SuggestWindow w;
         Loads loads(w);
         MessageCatcher catcher;
         w.show();
@@ -299,7 +299,7 @@ private slots:
     void resizingKeepsTheMargins()
     {
         QFETCH(QSize, size);
-        frmSuggest w;
+        SuggestWindow w;
         open(w, "Suggest a tool");
         const int m = px(60);
         const int goHeight = px(372);
@@ -323,7 +323,7 @@ private slots:
         QTemporaryDir folder;
         QVERIFY(QFile::link(m_programFolder + "/kestrix_web.so", folder.filePath("kestrix_web.so")));
         ProgramFolder::SetPath(folder.path());
-        frmSuggest w;
+        SuggestWindow w;
         Loads loads(w);
         MessageCatcher catcher;
         open(w, "suggest.htm not found");
@@ -343,7 +343,7 @@ private slots:
     // The engine's page process ends under it: plain words, no crash.
     void aFailingEngineIsReportedInPlainWords()
     {
-        frmSuggest w;
+        SuggestWindow w;
         open(w, "Suggest a tool");
         const QList<pid_t> renderers = ownRenderers();
         QVERIFY(!renderers.isEmpty());
@@ -367,7 +367,7 @@ private slots:
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("<html><head><title>other</title></head><body>other</body></html>");
         f.close();
-        frmSuggest w;
+        SuggestWindow w;
         Loads loads(w);
         open(w, "Suggest a tool");
         w.Browser()->Navigate(QUrl::fromLocalFile(other));

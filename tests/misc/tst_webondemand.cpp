@@ -1,8 +1,8 @@
 // Kestrix's start-up loads no part of the web engine; the first suggestion
 // window does. Seen in the libraries mapped into the process.
-#include "basStartup.h"
-#include "frmSuggest.h"
-#include "mdiMain.h"
+#include "startup.h"
+#include "suggestwindow.h"
+#include "mainwindow.h"
 #include "programfolder.h"
 #include "toolareas.h"
 #include "twips.h"
@@ -54,16 +54,16 @@ private slots:
         ProgramFolder::SetPath(folder.path());
         qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));
         ToolAreas::RegisterAll();
-        auto main = basStartup::Start();
+        auto main = Startup::Start();
         QVERIFY(QTest::qWaitForWindowExposed(main.get()));
         QVERIFY(!mapped("^libQt6Widgets").isEmpty()); // the check does see libraries
         QCOMPARE(mapped(kEngine).join(" "), QString());
 
         ToolWindow *window = main->OpenTool(QStringLiteral("misc-suggest"));
-        auto *suggest = qobject_cast<frmSuggest *>(window);
+        auto *suggest = qobject_cast<SuggestWindow *>(window);
         QVERIFY(suggest);
         QVERIFY(suggest->Browser());
-        QSignalSpy loaded(suggest, &frmSuggest::LoadFinished);
+        QSignalSpy loaded(suggest, &SuggestWindow::LoadFinished);
         QTRY_COMPARE_WITH_TIMEOUT(loaded.size(), 1, 30000);
         const QStringList engine = mapped(kEngine);
         QVERIFY2(engine.contains("kestrix_web.so"), qPrintable(engine.join(' ')));

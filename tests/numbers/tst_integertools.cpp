@@ -20,7 +20,7 @@ QString unhappy(int cycles) { return QStringLiteral("Unhappy.  Calculated in %1 
 
 } // namespace
 
-class tst_IntegerTools : public QObject
+class IntegerToolsTest : public QObject
 {
     Q_OBJECT
 
@@ -45,12 +45,12 @@ private slots:
     void everyBaseWritesWhatItReads();
 };
 
-void tst_IntegerTools::initTestCase()
+void IntegerToolsTest::initTestCase()
 {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
 }
 
-void tst_IntegerTools::wholeNumber_data()
+void IntegerToolsTest::wholeNumber_data()
 {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("text");
@@ -76,7 +76,7 @@ void tst_IntegerTools::wholeNumber_data()
     QTest::newRow("dot group separator") << "de" << "1.000" << false;
 }
 
-void tst_IntegerTools::wholeNumber()
+void IntegerToolsTest::wholeNumber()
 {
     QFETCH(QString, locale);
     QFETCH(QString, text);
@@ -84,7 +84,7 @@ void tst_IntegerTools::wholeNumber()
     QCOMPARE(IsWholeNumber(text, localeOf(locale)), whole);
 }
 
-void tst_IntegerTools::readInt32_data()
+void IntegerToolsTest::readInt32_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("ok");
@@ -106,7 +106,7 @@ void tst_IntegerTools::readInt32_data()
     QTest::newRow("no number") << "abc" << false << 0;
 }
 
-void tst_IntegerTools::readInt32()
+void IntegerToolsTest::readInt32()
 {
     QFETCH(QString, text);
     QFETCH(bool, ok);
@@ -117,7 +117,7 @@ void tst_IntegerTools::readInt32()
         QCOMPARE(*read, value);
 }
 
-void tst_IntegerTools::commonToolOfWindowType_data()
+void IntegerToolsTest::commonToolOfWindowType_data()
 {
     QTest::addColumn<int>("windowType");
     QTest::addColumn<QString>("caption");
@@ -130,7 +130,7 @@ void tst_IntegerTools::commonToolOfWindowType_data()
         QTest::addRow("type %d keeps the design, multiple", other) << other << "" << "" << false;
 }
 
-void tst_IntegerTools::commonToolOfWindowType()
+void IntegerToolsTest::commonToolOfWindowType()
 {
     QFETCH(int, windowType);
     const IntegerTools::CommonTool tool = IntegerTools::CommonToolOf(windowType);
@@ -139,7 +139,7 @@ void tst_IntegerTools::commonToolOfWindowType()
     QTEST(tool.kind == IntegerTools::CommonKind::Factor, "factor");
 }
 
-void tst_IntegerTools::commonText_data()
+void IntegerToolsTest::commonText_data()
 {
     QTest::addColumn<bool>("factor"); // greatest common factor, else least common multiple
     QTest::addColumn<QString>("first");
@@ -167,7 +167,7 @@ void tst_IntegerTools::commonText_data()
     QTest::newRow("LCM group separator") << false << "1,000" << "5" << "";
 }
 
-void tst_IntegerTools::commonText()
+void IntegerToolsTest::commonText()
 {
     QFETCH(bool, factor);
     QFETCH(QString, first);
@@ -176,7 +176,7 @@ void tst_IntegerTools::commonText()
     QCOMPARE(CommonText(first, second, factor ? CommonKind::Factor : CommonKind::Multiple), result);
 }
 
-void tst_IntegerTools::primeFactors_data()
+void IntegerToolsTest::primeFactors_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("factors");
@@ -201,7 +201,7 @@ void tst_IntegerTools::primeFactors_data()
     QTest::newRow("empty") << "" << "" << "";
 }
 
-void tst_IntegerTools::primeFactors()
+void IntegerToolsTest::primeFactors()
 {
     QFETCH(QString, text);
     QFETCH(QString, factors);
@@ -211,7 +211,7 @@ void tst_IntegerTools::primeFactors()
     QCOMPARE(result.factorization, factorization);
 }
 
-void tst_IntegerTools::happyText_data()
+void IntegerToolsTest::happyText_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("verdict");
@@ -237,14 +237,14 @@ void tst_IntegerTools::happyText_data()
         << QStringLiteral("0.") + QString(404, QLatin1Char('9')) << happy(5);
 }
 
-void tst_IntegerTools::happyText()
+void IntegerToolsTest::happyText()
 {
     QFETCH(QString, text);
     QFETCH(QString, verdict);
     QCOMPARE(HappyText(text), verdict);
 }
 
-void tst_IntegerTools::convertBase_data()
+void IntegerToolsTest::convertBase_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("from");
@@ -275,7 +275,7 @@ void tst_IntegerTools::convertBase_data()
     QTest::newRow("fullwidth digit") << QStringLiteral("\uFF15") << 10 << 16 << "";
 }
 
-void tst_IntegerTools::convertBase()
+void IntegerToolsTest::convertBase()
 {
     QFETCH(QString, text);
     QFETCH(int, from);
@@ -284,7 +284,7 @@ void tst_IntegerTools::convertBase()
     QCOMPARE(Bases::ConvertBase(text, from, to), result);
 }
 
-void tst_IntegerTools::baseNames()
+void IntegerToolsTest::baseNames()
 {
     const QStringList names = Bases::BaseNames();
     QCOMPARE(names.size(), 35);
@@ -294,7 +294,7 @@ void tst_IntegerTools::baseNames()
     QCOMPARE(names.last(), QStringLiteral("Base 36"));
 }
 
-void tst_IntegerTools::everyBaseWritesWhatItReads()
+void IntegerToolsTest::everyBaseWritesWhatItReads()
 {
     const qint32 values[] = {1, 2, 35, 36, 37, 1295, 1296, 65535, 123456789, 2147483646, 2147483647};
     for (int base = Bases::FirstBase; base <= Bases::LastBase; ++base) {
@@ -311,5 +311,5 @@ void tst_IntegerTools::everyBaseWritesWhatItReads()
     }
 }
 
-QTEST_GUILESS_MAIN(tst_IntegerTools)
+QTEST_GUILESS_MAIN(IntegerToolsTest)
 #include "tst_integertools.moc"

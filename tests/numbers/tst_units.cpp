@@ -33,7 +33,7 @@ QStringList namesOf(const std::vector<UnitConversion::ListEntry> &list)
 
 } // namespace
 
-class tst_units : public QObject
+class UnitsTest : public QObject
 {
     Q_OBJECT
 
@@ -57,7 +57,7 @@ private slots:
     void temperatureBeforeRounding();
 };
 
-void tst_units::quantities_data()
+void UnitsTest::quantities_data()
 {
     QTest::addColumn<int>("quantity");
     QTest::addColumn<QString>("defaultSource");
@@ -91,7 +91,7 @@ void tst_units::quantities_data()
                                  << "celsius, fahrenheit, kelvin" << 3;
 }
 
-void tst_units::quantities()
+void UnitsTest::quantities()
 {
     QFETCH(int, quantity);
     QFETCH(QString, shortList);
@@ -128,7 +128,7 @@ void tst_units::quantities()
     }
 }
 
-void tst_units::oddFactorsAreKept_data()
+void UnitsTest::oddFactorsAreKept_data()
 {
     QTest::addColumn<int>("quantity");
     QTest::addColumn<QString>("name");
@@ -153,7 +153,7 @@ void tst_units::oddFactorsAreKept_data()
     QTest::newRow("cubic dekameters") << UnitTables::Volume << "cubic dekameters" << 0.000001;
 }
 
-void tst_units::oddFactorsAreKept()
+void UnitsTest::oddFactorsAreKept()
 {
     QFETCH(int, quantity);
     QFETCH(QString, name);
@@ -162,7 +162,7 @@ void tst_units::oddFactorsAreKept()
     QTEST(UnitTables::UnitOf(quantity, tag)->factor, "factor");
 }
 
-void tst_units::listsTagUnitsByIndex()
+void UnitsTest::listsTagUnitsByIndex()
 {
     // The tag of an entry is its unit's index, whatever its place in the list.
     const auto list = UnitConversion::UnitList(UnitTables::Time, true);
@@ -178,7 +178,7 @@ void tst_units::listsTagUnitsByIndex()
     QVERIFY(UnitConversion::UnitList(9, true).empty());
 }
 
-void tst_units::selectedEntry_data()
+void UnitsTest::selectedEntry_data()
 {
     QTest::addColumn<bool>("fullList");
     QTest::addColumn<QString>("remembered");
@@ -192,7 +192,7 @@ void tst_units::selectedEntry_data()
     QTest::newRow("match is exact") << false << "Hours" << "days";
 }
 
-void tst_units::selectedEntry()
+void UnitsTest::selectedEntry()
 {
     QFETCH(bool, fullList);
     QFETCH(QString, remembered);
@@ -203,7 +203,7 @@ void tst_units::selectedEntry()
     QCOMPARE(UnitConversion::SelectedEntry({}, remembered, 2), -1);
 }
 
-void tst_units::converters_data()
+void UnitsTest::converters_data()
 {
     QTest::addColumn<int>("windowType");
     QTest::addColumn<QString>("caption");
@@ -220,7 +220,7 @@ void tst_units::converters_data()
     QTest::newRow("37") << 37 << "Temperature Converter" << UnitTables::Temperature << false;
 }
 
-void tst_units::converters()
+void UnitsTest::converters()
 {
     QFETCH(int, windowType);
     const auto c = UnitConversion::ConverterOf(windowType);
@@ -233,7 +233,7 @@ void tst_units::converters()
     QVERIFY(!UnitConversion::ConverterOf(34));
 }
 
-void tst_units::convert_data()
+void UnitsTest::convert_data()
 {
     QTest::addColumn<int>("quantity");
     QTest::addColumn<QString>("input");
@@ -310,7 +310,7 @@ void tst_units::convert_data()
     QTest::newRow("angle beyond single") << a << "1E+300" << "degrees" << "seconds" << "";
 }
 
-void tst_units::convert()
+void UnitsTest::convert()
 {
     QFETCH(int, quantity);
     QFETCH(QString, input);
@@ -323,7 +323,7 @@ void tst_units::convert()
     QTEST(UnitConversion::Convert(quantity, input, fromTag, toTag), "result");
 }
 
-void tst_units::temperatureBeforeRounding()
+void UnitsTest::temperatureBeforeRounding()
 {
     using UnitConversion::ConvertTemperature;
     QCOMPARE(ConvertTemperature(100, UnitTables::Fahrenheit, UnitTables::Celsius).value(),
@@ -335,5 +335,5 @@ void tst_units::temperatureBeforeRounding()
     QVERIFY(!UnitConversion::ConvertByFactor(UnitTables::Distance, 1, 28, 0));
 }
 
-QTEST_GUILESS_MAIN(tst_units)
+QTEST_GUILESS_MAIN(UnitsTest)
 #include "tst_units.moc"

@@ -9,7 +9,7 @@ using namespace BinaryCalc;
 Q_DECLARE_METATYPE(BinaryCalc::RegisterOp)
 Q_DECLARE_METATYPE(BinaryCalc::CombineOp)
 
-class tst_BinaryCalc : public QObject
+class BinaryCalcTest : public QObject
 {
     Q_OBJECT
 
@@ -22,7 +22,7 @@ private slots:
     void combine();
 };
 
-void tst_BinaryCalc::registerText_data()
+void BinaryCalcTest::registerText_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("padded");
@@ -33,7 +33,7 @@ void tst_BinaryCalc::registerText_data()
     QTest::newRow("17 digits kept whole") << "10000000000000000" << "10000000000000000";
 }
 
-void tst_BinaryCalc::registerText()
+void BinaryCalcTest::registerText()
 {
     QFETCH(QString, text);
     QFETCH(QString, padded);
@@ -41,7 +41,7 @@ void tst_BinaryCalc::registerText()
     QCOMPARE(ZeroRegister(), QStringLiteral("0000000000000000"));
 }
 
-void tst_BinaryCalc::registerOps_data()
+void BinaryCalcTest::registerOps_data()
 {
     QTest::addColumn<RegisterOp>("op");
     QTest::addColumn<QString>("text");
@@ -82,7 +82,7 @@ void tst_BinaryCalc::registerOps_data()
     QTest::newRow("Not turns others to 0") << Not << "x0 1000000000000" << "0100111111111111";
 }
 
-void tst_BinaryCalc::registerOps()
+void BinaryCalcTest::registerOps()
 {
     QFETCH(RegisterOp, op);
     QFETCH(QString, text);
@@ -90,7 +90,7 @@ void tst_BinaryCalc::registerOps()
     QCOMPARE(Apply(op, text), result);
 }
 
-void tst_BinaryCalc::combine_data()
+void BinaryCalcTest::combine_data()
 {
     QTest::addColumn<CombineOp>("op");
     QTest::addColumn<QString>("x");
@@ -120,7 +120,7 @@ void tst_BinaryCalc::combine_data()
     QTest::newRow("other characters count as zero") << CombineOp::Xor << "1x1" << "" << "0000000000000101";
 }
 
-void tst_BinaryCalc::combine()
+void BinaryCalcTest::combine()
 {
     QFETCH(CombineOp, op);
     QFETCH(QString, x);
@@ -129,5 +129,5 @@ void tst_BinaryCalc::combine()
     QCOMPARE(Combine(op, x, y), r);
 }
 
-QTEST_GUILESS_MAIN(tst_BinaryCalc)
+QTEST_GUILESS_MAIN(BinaryCalcTest)
 #include "tst_binarycalc.moc"

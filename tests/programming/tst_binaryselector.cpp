@@ -18,7 +18,7 @@ void addViewColumns()
 }
 } // namespace
 
-class tst_BinarySelector : public QObject
+class BinarySelectorTest : public QObject
 {
     Q_OBJECT
 
@@ -35,7 +35,7 @@ private slots:
     void acceptable();
 };
 
-void tst_BinarySelector::fromBinary_data()
+void BinarySelectorTest::fromBinary_data()
 {
     addViewColumns();
     QTest::newRow("101") << "101" << "-" << "5" << "5" << 5;
@@ -49,7 +49,7 @@ void tst_BinarySelector::fromBinary_data()
     QTest::newRow("17 digits ending in 1") << "11111111111111111" << "-" << "" << "" << 0;
 }
 
-void tst_BinarySelector::fromBinary()
+void BinarySelectorTest::fromBinary()
 {
     QFETCH(QString, text);
     QFETCH(QString, hex);
@@ -62,7 +62,7 @@ void tst_BinarySelector::fromBinary()
     QCOMPARE(int(v.bits), bits);
 }
 
-void tst_BinarySelector::fromHex_data()
+void BinarySelectorTest::fromHex_data()
 {
     addViewColumns();
     QTest::newRow("FFFF") << "FFFF" << "1111111111111111" << "-" << "65535" << 0xFFFF;
@@ -77,7 +77,7 @@ void tst_BinarySelector::fromHex_data()
     QTest::newRow("full-width letter") << QString(QChar(0xFF21)) << "" << "-" << "" << 0;
 }
 
-void tst_BinarySelector::fromHex()
+void BinarySelectorTest::fromHex()
 {
     QFETCH(QString, text);
     QFETCH(QString, binary);
@@ -90,7 +90,7 @@ void tst_BinarySelector::fromHex()
     QCOMPARE(int(v.bits), bits);
 }
 
-void tst_BinarySelector::fromDecimal_data()
+void BinarySelectorTest::fromDecimal_data()
 {
     addViewColumns();
     QTest::newRow("255") << "255" << "0000000011111111" << "FF" << "-" << 255;
@@ -106,7 +106,7 @@ void tst_BinarySelector::fromDecimal_data()
     QTest::newRow("blanks around") << " 7 " << "0000000000000111" << "7" << "-" << 7;
 }
 
-void tst_BinarySelector::fromDecimal()
+void BinarySelectorTest::fromDecimal()
 {
     QFETCH(QString, text);
     QFETCH(QString, binary);
@@ -119,7 +119,7 @@ void tst_BinarySelector::fromDecimal()
     QCOMPARE(int(v.bits), bits);
 }
 
-void tst_BinarySelector::fromBits()
+void BinarySelectorTest::fromBits()
 {
     const Views top = FromBits(0x8000);
     QCOMPARE(top.binary, QStringLiteral("1000000000000000"));
@@ -138,7 +138,7 @@ void tst_BinarySelector::fromBits()
     }
 }
 
-void tst_BinarySelector::acceptable_data()
+void BinarySelectorTest::acceptable_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("ok");
@@ -149,12 +149,12 @@ void tst_BinarySelector::acceptable_data()
     QTest::newRow("17 digits") << "10000000000000000" << false;
 }
 
-void tst_BinarySelector::acceptable()
+void BinarySelectorTest::acceptable()
 {
     QFETCH(QString, text);
     QFETCH(bool, ok);
     QCOMPARE(IsAcceptable(text), ok);
 }
 
-QTEST_GUILESS_MAIN(tst_BinarySelector)
+QTEST_GUILESS_MAIN(BinarySelectorTest)
 #include "tst_binaryselector.moc"

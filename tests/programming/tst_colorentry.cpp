@@ -7,7 +7,7 @@ using namespace ColorEntry;
 
 Q_DECLARE_METATYPE(ColorEntry::Reading::Outcome)
 
-class tst_ColorEntry : public QObject
+class ColorEntryTest : public QObject
 {
     Q_OBJECT
 
@@ -22,7 +22,7 @@ private slots:
     void splitTakesTheLowestThreeBytes();
 };
 
-void tst_ColorEntry::hexadecimal_data()
+void ColorEntryTest::hexadecimal_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<Reading::Outcome>("outcome");
@@ -43,7 +43,7 @@ void tst_ColorEntry::hexadecimal_data()
     QTest::newRow("empty") << "" << Reading::Invalid << 0;
 }
 
-void tst_ColorEntry::hexadecimal()
+void ColorEntryTest::hexadecimal()
 {
     QFETCH(QString, text);
     const Reading r = ReadHex(text);
@@ -51,7 +51,7 @@ void tst_ColorEntry::hexadecimal()
     QTEST(int(r.value), "value");
 }
 
-void tst_ColorEntry::decimal_data()
+void ColorEntryTest::decimal_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<Reading::Outcome>("outcome");
@@ -78,7 +78,7 @@ void tst_ColorEntry::decimal_data()
     QTest::newRow("empty") << "" << Reading::Invalid << 0;
 }
 
-void tst_ColorEntry::decimal()
+void ColorEntryTest::decimal()
 {
     QFETCH(QString, text);
     const Reading r = ReadDecimal(text);
@@ -86,14 +86,14 @@ void tst_ColorEntry::decimal()
     QTEST(int(r.value), "value");
 }
 
-void tst_ColorEntry::decimalInTheUsersLocale()
+void ColorEntryTest::decimalInTheUsersLocale()
 {
     const QLocale german(QLocale::German, QLocale::Germany);
     QCOMPARE(ReadDecimal(QStringLiteral("13,5"), german).value, 14);
     QCOMPARE(ReadDecimal(QStringLiteral("1.000"), german).value, 1000);
 }
 
-void tst_ColorEntry::splitTakesTheLowestThreeBytes_data()
+void ColorEntryTest::splitTakesTheLowestThreeBytes_data()
 {
     QTest::addColumn<int>("value");
     QTest::addColumn<int>("red");
@@ -106,7 +106,7 @@ void tst_ColorEntry::splitTakesTheLowestThreeBytes_data()
     QTest::newRow("zero") << 0 << 0 << 0 << 0;
 }
 
-void tst_ColorEntry::splitTakesTheLowestThreeBytes()
+void ColorEntryTest::splitTakesTheLowestThreeBytes()
 {
     QFETCH(int, value);
     QFETCH(int, red);
@@ -115,5 +115,5 @@ void tst_ColorEntry::splitTakesTheLowestThreeBytes()
     QCOMPARE(Split(value), (ColorTable::Components{red, green, blue}));
 }
 
-QTEST_APPLESS_MAIN(tst_ColorEntry)
+QTEST_APPLESS_MAIN(ColorEntryTest)
 #include "tst_colorentry.moc"

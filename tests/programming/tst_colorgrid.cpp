@@ -5,7 +5,7 @@
 
 using namespace ColorGrid;
 
-class tst_ColorGrid : public QObject
+class ColorGridTest : public QObject
 {
     Q_OBJECT
 
@@ -19,7 +19,7 @@ private slots:
     void everyInnerPixelBelongsToItsOwnCell();
 };
 
-void tst_ColorGrid::cellSizeDropsTheRemainder_data()
+void ColorGridTest::cellSizeDropsTheRemainder_data()
 {
     QTest::addColumn<bool>("named");
     QTest::addColumn<QSize>("area");
@@ -33,14 +33,14 @@ void tst_ColorGrid::cellSizeDropsTheRemainder_data()
     QTest::newRow("invalid") << true << QSize(-1, -1) << QSize(0, 0);
 }
 
-void tst_ColorGrid::cellSizeDropsTheRemainder()
+void ColorGridTest::cellSizeDropsTheRemainder()
 {
     QFETCH(bool, named);
     QFETCH(QSize, area);
     QTEST(CellSize(named ? Named : Safe, area), "cell");
 }
 
-void tst_ColorGrid::boxesLeaveALineOfBackground()
+void ColorGridTest::boxesLeaveALineOfBackground()
 {
     const QSize cell(20, 21);
     QCOMPARE(CellBox(cell, 0, 0), QRect(0, 0, 19, 20));
@@ -51,7 +51,7 @@ void tst_ColorGrid::boxesLeaveALineOfBackground()
     QCOMPARE(CellBox(cell, 8, 9).top(), box.bottom() + 2);
 }
 
-void tst_ColorGrid::markSitsInsideTheCell()
+void ColorGridTest::markSitsInsideTheCell()
 {
     const QSize cell(20, 20);
     // From (c*w+3, r*h+3) up to, not including, ((c+1)*w-3, (r+1)*h-3).
@@ -61,7 +61,7 @@ void tst_ColorGrid::markSitsInsideTheCell()
     QVERIFY(MarkBox(QSize(6, 6), 0, 0).isEmpty());
 }
 
-void tst_ColorGrid::cellAtAPoint_data()
+void ColorGridTest::cellAtAPoint_data()
 {
     QTest::addColumn<bool>("named");
     QTest::addColumn<QSize>("cell");
@@ -85,7 +85,7 @@ void tst_ColorGrid::cellAtAPoint_data()
     QTest::newRow("cells without size") << false << QSize(0, 0) << QPointF(0, 0) << -1;
 }
 
-void tst_ColorGrid::cellAtAPoint()
+void ColorGridTest::cellAtAPoint()
 {
     QFETCH(bool, named);
     QFETCH(QSize, cell);
@@ -95,7 +95,7 @@ void tst_ColorGrid::cellAtAPoint()
 }
 
 // Clicking anywhere on a painted cell picks that very cell.
-void tst_ColorGrid::everyInnerPixelBelongsToItsOwnCell()
+void ColorGridTest::everyInnerPixelBelongsToItsOwnCell()
 {
     const QSize cell(14, 19);
     for (int i = 0; i < Safe.columns * Safe.rows; ++i) {
@@ -105,5 +105,5 @@ void tst_ColorGrid::everyInnerPixelBelongsToItsOwnCell()
     }
 }
 
-QTEST_APPLESS_MAIN(tst_ColorGrid)
+QTEST_APPLESS_MAIN(ColorGridTest)
 #include "tst_colorgrid.moc"

@@ -8,7 +8,7 @@ Q_DECLARE_METATYPE(ColorTable::Components)
 
 using namespace ColorTable;
 
-class tst_ColorSelection : public QObject
+class ColorSelectionTest : public QObject
 {
     Q_OBJECT
 
@@ -18,7 +18,7 @@ private slots:
     void aMixOfAnEntryMatchesPickingIt();
 };
 
-void tst_ColorSelection::everyViewOfAChoice_data()
+void ColorSelectionTest::everyViewOfAChoice_data()
 {
     QTest::addColumn<QString>("source"); // named, safe or mix
     QTest::addColumn<int>("index");      // for named and safe
@@ -77,7 +77,7 @@ void tst_ColorSelection::everyViewOfAChoice_data()
         {"Fuchsia", "FF00FF", "16711935", "FF00FF", "16711935", "FF00FF", "16711935"});
 }
 
-void tst_ColorSelection::everyViewOfAChoice()
+void ColorSelectionTest::everyViewOfAChoice()
 {
     QFETCH(QString, source);
     QFETCH(int, index);
@@ -96,7 +96,7 @@ void tst_ColorSelection::everyViewOfAChoice()
 
 // Mixing an entry's own colour lands on that entry, except for the second
 // name of a shared code, which only a pick of its own cell selects.
-void tst_ColorSelection::aMixOfAnEntryMatchesPickingIt()
+void ColorSelectionTest::aMixOfAnEntryMatchesPickingIt()
 {
     for (int i = 0; i < SafeCount; ++i)
         QCOMPARE(FromComponents(SafeColor(i)), FromSafe(i));
@@ -114,5 +114,5 @@ void tst_ColorSelection::aMixOfAnEntryMatchesPickingIt()
     }
 }
 
-QTEST_APPLESS_MAIN(tst_ColorSelection)
+QTEST_APPLESS_MAIN(ColorSelectionTest)
 #include "tst_colorselection.moc"

@@ -8,7 +8,7 @@
 
 using namespace ColorTable;
 
-class tst_ColorTable : public QObject
+class ColorTableTest : public QObject
 {
     Q_OBJECT
 
@@ -30,7 +30,7 @@ private slots:
     void textForms();
 };
 
-void tst_ColorTable::storedRows_data()
+void ColorTableTest::storedRows_data()
 {
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("name");
@@ -51,14 +51,14 @@ void tst_ColorTable::storedRows_data()
     QTest::newRow("last") << 142 << "White" << "FFFFFF";
 }
 
-void tst_ColorTable::storedRows()
+void ColorTableTest::storedRows()
 {
     QFETCH(int, index);
     QTEST(NamedName(index), "name");
     QTEST(NamedCode(index), "code");
 }
 
-void tst_ColorTable::everyCodeIsSixUpperHexDigitsOfItsComponents()
+void ColorTableTest::everyCodeIsSixUpperHexDigitsOfItsComponents()
 {
     QCOMPARE(int(NamedColors().size()), 143);
     const QRegularExpression code(QStringLiteral("^[0-9A-F]{6}$"));
@@ -70,7 +70,7 @@ void tst_ColorTable::everyCodeIsSixUpperHexDigitsOfItsComponents()
     }
 }
 
-void tst_ColorTable::namesAreUniqueApartFromCase()
+void ColorTableTest::namesAreUniqueApartFromCase()
 {
     QSet<QString> seen;
     for (const NamedColor &c : NamedColors())
@@ -78,7 +78,7 @@ void tst_ColorTable::namesAreUniqueApartFromCase()
     QCOMPARE(seen.size(), NamedCount);
 }
 
-void tst_ColorTable::safeColorsByIndex_data()
+void ColorTableTest::safeColorsByIndex_data()
 {
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("code");
@@ -94,13 +94,13 @@ void tst_ColorTable::safeColorsByIndex_data()
     QTest::newRow("215") << 215 << "FFFFFF";
 }
 
-void tst_ColorTable::safeColorsByIndex()
+void ColorTableTest::safeColorsByIndex()
 {
     QFETCH(int, index);
     QTEST(ComponentsToCode(SafeColor(index)), "code");
 }
 
-void tst_ColorTable::findByName_data()
+void ColorTableTest::findByName_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("index"); // -1: not found
@@ -120,14 +120,14 @@ void tst_ColorTable::findByName_data()
     QTest::newRow("a code") << "FF0000" << -1;
 }
 
-void tst_ColorTable::findByName()
+void ColorTableTest::findByName()
 {
     QFETCH(QString, text);
     QFETCH(int, index);
     QCOMPARE(FindNamedColor(text).value_or(-1), index);
 }
 
-void tst_ColorTable::nearestNamed_data()
+void ColorTableTest::nearestNamed_data()
 {
     QTest::addColumn<int>("red");
     QTest::addColumn<int>("green");
@@ -144,7 +144,7 @@ void tst_ColorTable::nearestNamed_data()
     QTest::newRow("white") << 255 << 255 << 255 << 142;
 }
 
-void tst_ColorTable::nearestNamed()
+void ColorTableTest::nearestNamed()
 {
     QFETCH(int, red);
     QFETCH(int, green);
@@ -152,7 +152,7 @@ void tst_ColorTable::nearestNamed()
     QTEST(NearestNamedColor(red, green, blue), "index");
 }
 
-void tst_ColorTable::nearestSafe_data()
+void ColorTableTest::nearestSafe_data()
 {
     QTest::addColumn<int>("red");
     QTest::addColumn<int>("green");
@@ -168,7 +168,7 @@ void tst_ColorTable::nearestSafe_data()
     QTest::newRow("white") << 255 << 255 << 255 << 215;
 }
 
-void tst_ColorTable::nearestSafe()
+void ColorTableTest::nearestSafe()
 {
     QFETCH(int, red);
     QFETCH(int, green);
@@ -178,7 +178,7 @@ void tst_ColorTable::nearestSafe()
 
 // The definition by threshold, checked against the lookups over a lattice of
 // mixes that reaches every corner and many ties.
-void tst_ColorTable::nearestIsTheSmallestLargestDifferenceLowestIndexFirst()
+void ColorTableTest::nearestIsTheSmallestLargestDifferenceLowestIndexFirst()
 {
     const auto byThreshold = [](int count, auto entry, int r, int g, int b) {
         for (int d = 0; d <= 256; ++d)
@@ -199,7 +199,7 @@ void tst_ColorTable::nearestIsTheSmallestLargestDifferenceLowestIndexFirst()
             }
 }
 
-void tst_ColorTable::textForms_data()
+void ColorTableTest::textForms_data()
 {
     QTest::addColumn<int>("red");
     QTest::addColumn<int>("green");
@@ -214,7 +214,7 @@ void tst_ColorTable::textForms_data()
     QTest::newRow("red is the high byte") << 255 << 0 << 0 << "FF0000" << "16711680";
 }
 
-void tst_ColorTable::textForms()
+void ColorTableTest::textForms()
 {
     QFETCH(int, red);
     QFETCH(int, green);
@@ -226,5 +226,5 @@ void tst_ColorTable::textForms()
     QTEST(DecimalText(code), "decimal");
 }
 
-QTEST_APPLESS_MAIN(tst_ColorTable)
+QTEST_APPLESS_MAIN(ColorTableTest)
 #include "tst_colortable.moc"

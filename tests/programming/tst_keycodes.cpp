@@ -7,7 +7,7 @@ using namespace KeyCodes;
 
 Q_DECLARE_METATYPE(KeyCodes::Native)
 
-class tst_KeyCodes : public QObject
+class KeyCodesTest : public QObject
 {
     Q_OBJECT
 
@@ -21,7 +21,7 @@ private slots:
     void characterCode();
 };
 
-void tst_KeyCodes::keyCode_data()
+void KeyCodesTest::keyCode_data()
 {
     QTest::addColumn<int>("qtKey");
     QTest::addColumn<bool>("keypad");
@@ -86,7 +86,7 @@ void tst_KeyCodes::keyCode_data()
     QTest::newRow("Windows without a code") << int(Qt::Key_A) << false << win << 0u << 0u << 65;
 }
 
-void tst_KeyCodes::keyCode()
+void KeyCodesTest::keyCode()
 {
     QFETCH(int, qtKey);
     QFETCH(bool, keypad);
@@ -98,7 +98,7 @@ void tst_KeyCodes::keyCode()
     QCOMPARE(got.value_or(-1), code);
 }
 
-void tst_KeyCodes::nativeOf()
+void KeyCodesTest::nativeOf()
 {
     QCOMPARE(NativeOf(QStringLiteral("windows")), Native::WindowsVirtualKey);
     QCOMPARE(NativeOf(QStringLiteral("xcb")), Native::XkbKeycode);
@@ -106,7 +106,7 @@ void tst_KeyCodes::nativeOf()
     QCOMPARE(NativeOf(QStringLiteral("offscreen")), Native::None);
 }
 
-void tst_KeyCodes::shiftState_data()
+void KeyCodesTest::shiftState_data()
 {
     QTest::addColumn<int>("qtKey");
     QTest::addColumn<int>("modifiers");
@@ -126,7 +126,7 @@ void tst_KeyCodes::shiftState_data()
     QTest::newRow("keypad flag counts nothing") << int(Qt::Key_5) << int(Qt::KeypadModifier) << 0;
 }
 
-void tst_KeyCodes::shiftState()
+void KeyCodesTest::shiftState()
 {
     QFETCH(int, qtKey);
     QFETCH(int, modifiers);
@@ -134,7 +134,7 @@ void tst_KeyCodes::shiftState()
     QCOMPARE(ShiftState(qtKey, Qt::KeyboardModifiers(modifiers)), state);
 }
 
-void tst_KeyCodes::characterCode_data()
+void KeyCodesTest::characterCode_data()
 {
     QTest::addColumn<int>("qtKey");
     QTest::addColumn<int>("modifiers");
@@ -178,7 +178,7 @@ void tst_KeyCodes::characterCode_data()
     QTest::newRow("stray control text") << int(Qt::Key_unknown) << none << "\x02" << -1;
 }
 
-void tst_KeyCodes::characterCode()
+void KeyCodesTest::characterCode()
 {
     QFETCH(int, qtKey);
     QFETCH(int, modifiers);
@@ -187,5 +187,5 @@ void tst_KeyCodes::characterCode()
     QCOMPARE(CharacterCode(qtKey, Qt::KeyboardModifiers(modifiers), text).value_or(-1), code);
 }
 
-QTEST_GUILESS_MAIN(tst_KeyCodes)
+QTEST_GUILESS_MAIN(KeyCodesTest)
 #include "tst_keycodes.moc"

@@ -1,5 +1,5 @@
 // The CR LF text of an input box, followed edit by edit.
-#include "basglobal.h"
+#include "linebreaks.h"
 #include "inputtext.h"
 
 #include <QApplication>
@@ -28,7 +28,7 @@ enum Edit {
 
 } // namespace
 
-class tst_InputText : public QObject
+class InputTextTest : public QObject
 {
     Q_OBJECT
 
@@ -40,7 +40,7 @@ private slots:
     void lineBreaksBecomeCrLf();
 };
 
-void tst_InputText::followsEachEdit_data()
+void InputTextTest::followsEachEdit_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("caret");
@@ -76,7 +76,7 @@ void tst_InputText::followsEachEdit_data()
                                      << int(TypeLetters) << u"\U0001F600xy\r\n\U0001F601"_s;
 }
 
-void tst_InputText::followsEachEdit()
+void InputTextTest::followsEachEdit()
 {
     QFETCH(QString, text);
     QFETCH(int, caret);
@@ -87,7 +87,7 @@ void tst_InputText::followsEachEdit()
     QPlainTextEdit box;
     InputText input(&box);
     box.setPlainText(text);
-    QCOMPARE(input.CrLf(), basGlobal::ToCrLf(text));
+    QCOMPARE(input.CrLf(), LineBreaks::ToCrLf(text));
 
     QTextCursor cursor = box.textCursor();
     cursor.setPosition(anchor >= 0 ? anchor : caret);
@@ -135,7 +135,7 @@ void tst_InputText::followsEachEdit()
 }
 
 // Random edits, each checked against reading the whole document afresh.
-void tst_InputText::followsManyEdits()
+void InputTextTest::followsManyEdits()
 {
     QPlainTextEdit box;
     InputText input(&box);
@@ -153,11 +153,11 @@ void tst_InputText::followsManyEdits()
         cursor.insertText(pieces[random.bounded(int(std::size(pieces)))]);
         if (step % 10 == 0)
             box.undo();
-        QCOMPARE(input.CrLf(), basGlobal::ToCrLf(box.document()->toRawText()));
+        QCOMPARE(input.CrLf(), LineBreaks::ToCrLf(box.document()->toRawText()));
     }
 }
 
-void tst_InputText::lineBreaksBecomeCrLf_data()
+void InputTextTest::lineBreaksBecomeCrLf_data()
 {
     QTest::addColumn<QString>("widgetText");
     QTest::addColumn<QString>("crLf");
@@ -171,12 +171,12 @@ void tst_InputText::lineBreaksBecomeCrLf_data()
     QTest::newRow("control characters stay") << u"\t\v\f\x0e"_s << u"\t\v\f\x0e"_s;
 }
 
-void tst_InputText::lineBreaksBecomeCrLf()
+void InputTextTest::lineBreaksBecomeCrLf()
 {
     QFETCH(QString, widgetText);
     QFETCH(QString, crLf);
-    QCOMPARE(basGlobal::ToCrLf(widgetText), crLf);
+    QCOMPARE(LineBreaks::ToCrLf(widgetText), crLf);
 }
 
-QTEST_MAIN(tst_InputText)
+QTEST_MAIN(InputTextTest)
 #include "tst_inputtext.moc"

@@ -1,4 +1,4 @@
-#include "kxSetup.h"
+#include "userlayout.h"
 #include "layoutfile.h"
 #include "programfolder.h"
 #include "username.h"
@@ -10,11 +10,11 @@
 
 #include <sys/stat.h>
 
-using Records = QList<std::shared_ptr<kxWindow>>;
+using Records = QList<std::shared_ptr<LayoutRecord>>;
 
-static std::shared_ptr<kxWindow> record(int type, int l, int t, int w, int h, const QString &file = {})
+static std::shared_ptr<LayoutRecord> record(int type, int l, int t, int w, int h, const QString &file = {})
 {
-    auto r = std::make_shared<kxWindow>();
+    auto r = std::make_shared<LayoutRecord>();
     r->WinType = type;
     r->Left = l;
     r->Top = t;
@@ -24,7 +24,7 @@ static std::shared_ptr<kxWindow> record(int type, int l, int t, int w, int h, co
     return r;
 }
 
-static QString describe(const kxWindow &r)
+static QString describe(const LayoutRecord &r)
 {
     return QStringLiteral("%1 %2 %3 %4 %5 [%6]")
         .arg(r.WinType).arg(r.Left).arg(r.Top).arg(r.Width).arg(r.Height).arg(r.FileName);
@@ -172,7 +172,7 @@ private slots:
 
         ProgramFolder::SetPath(folder.path());
         int reopened = 0;
-        const kxSetup setup([&](const std::shared_ptr<kxWindow> &) { ++reopened; });
+        const UserLayout setup([&](const std::shared_ptr<LayoutRecord> &) { ++reopened; });
         ProgramFolder::SetPath(QString());
         QCOMPARE(reopened, windows);
         QCOMPARE(setup.Windows().size(), windows);

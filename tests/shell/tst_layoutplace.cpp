@@ -1,7 +1,7 @@
 // Where the user's layout file is read from and saved to: beside the program
 // when that folder can be written, else in the user's data folder.
-#include "kxSetup.h"
-#include "mdiMain.h"
+#include "userlayout.h"
+#include "mainwindow.h"
 #include "messagecatcher.h"
 #include "programfolder.h"
 #include "username.h"
@@ -143,14 +143,14 @@ private slots:
             locked.emplace(QStringList{m_program});
             QVERIFY(ReadOnly::Active());
         }
-        kxSetup setup;
+        UserLayout setup;
         QCOMPARE(int(setup.SidebarWidth()), sidebar);
         QCOMPARE(setup.Path().isEmpty(), sidebar == 0);
     }
 
     void savesBesideAWritableProgramFolder()
     {
-        mdiMain main;
+        MainWindow main;
         main.SetSetup(main.ReadLayout());
         main.SetSidebarWidth(3000);
         MessageCatcher catcher;
@@ -169,7 +169,7 @@ private slots:
         ReadOnly locked({m_program});
         QVERIFY(ReadOnly::Active());
         {
-            mdiMain main;
+            MainWindow main;
             main.SetSetup(main.ReadLayout());
             QCOMPARE(main.Setup()->SidebarWidth(), qint16(2460));
             main.SetSidebarWidth(3000);
@@ -179,7 +179,7 @@ private slots:
         }
         QCOMPARE(readBytes(dataPath()), layoutWithSidebar(3000));
         QCOMPARE(readBytes(besidePath()), layoutWithSidebar(2460));
-        kxSetup restarted;
+        UserLayout restarted;
         QCOMPARE(restarted.SidebarWidth(), qint16(3000));
     }
 
@@ -187,7 +187,7 @@ private slots:
     {
         ReadOnly locked({m_program, m_data});
         QVERIFY(ReadOnly::Active());
-        mdiMain main;
+        MainWindow main;
         main.SetSetup(main.ReadLayout());
         MessageCatcher catcher;
         main.SaveLayout();

@@ -1,10 +1,10 @@
-#include "basStartup.h"
-#include "basWindowControl.h"
-#include "basglobal.h"
+#include "startup.h"
+#include "openwindows.h"
+#include "toolui.h"
 #include "catalogue.h"
-#include "frmSplash.h"
-#include "kxSetup.h"
-#include "mdiMain.h"
+#include "aboutdialog.h"
+#include "userlayout.h"
+#include "mainwindow.h"
 #include "messagecatcher.h"
 #include "programfolder.h"
 #include "selectall.h"
@@ -85,7 +85,7 @@ QTreeWidgetItem *findNode(QTreeWidget *tree, const QString &caption)
     return found.isEmpty() ? nullptr : found.first();
 }
 
-QAction *action(mdiMain *main, const char *name)
+QAction *action(MainWindow *main, const char *name)
 {
     return main->findChild<QAction *>(QLatin1String(name));
 }
@@ -112,7 +112,7 @@ class MainWindowTest : public QObject
     QTemporaryDir m_folder;
     QTemporaryDir m_dataHome; // the user's data folder, where a layout goes that cannot be saved beside the program
     QString m_layoutPath;
-    std::unique_ptr<mdiMain> m_main;
+    std::unique_ptr<MainWindow> m_main;
 
 private slots:
     void initTestCase()
@@ -131,16 +131,15 @@ private slots:
     void init()
     {
         QFile::remove(m_layoutPath);
-        m_main = basStartup::Start();
+        m_main = Startup::Start();
         QVERIFY(QTest::qWaitForWindowExposed(m_main.get()));
     }
 
     void cleanup()
     {
-        for (ToolWindow *w : m_main->OpenWindows().Windows())
+        for (ToolWindow *w : m_main->OpenToolWindows().Windows())
             static_cast<TestTool *>(w)->refuse = false;
         m_main.reset();
-        QCOMPARE(basWindowControl::OpenWindows(), nullptr);
     }
 
     void startsMaximisedWithTheSeedTree()
@@ -195,19 +194,19 @@ private slots:
             QTest::qWait(QApplication::doubleClickInterval() + 20);
         };
 
-        const int first = basWindowControl::NextWindowIndex();
+        const int first = m_main->OpenToolWindows().NextWindowIndex();
         doubleClick(upper);
         doubleClick(upper);
-        QCOMPARE(m_main->OpenWindows().Keys(),
+        QCOMPARE(m_main->OpenToolWindows().Keys(),
                  (QStringList{QStringLiteral("K%1").arg(first), QStringLiteral("K%1").arg(first + 1)}));
-        ToolWindow *last = m_main->OpenWindows().Windows().last();
+        ToolWindow *last = m_main->OpenToolWindows().Windows().last();
         QCOMPARE(last->GetWindowType(), 0);
         QCOMPARE(m_main->MdiArea()->activeSubWindow(), last->SubWindow());
         QCOMPARE(last->SubWindow()->windowTitle(), QStringLiteral("Test tool 0"));
 
         // A category opens nothing (the tree itself expands or collapses it).
         doubleClick(text);
-        QCOMPARE(m_main->OpenWindows().Count(), 2);
+        QCOMPARE(m_main->OpenToolWindows().Count(), 2);
     }
 
     void enterOnALeafOpensIt()
@@ -216,18 +215,18 @@ private slots:
         tree->setFocus();
         tree->setCurrentItem(findNode(tree, "Happy Numbers"));
         QTest::keyClick(tree, Qt::Key_Return);
-        QCOMPARE(m_main->OpenWindows().Count(), 1);
-        QCOMPARE(m_main->OpenWindows().Windows().first()->GetWindowType(), 27);
+        QCOMPARE(m_main->OpenToolWindows().Count(), 1);
+        QCOMPARE(m_main->OpenToolWindows().Windows().first()->GetWindowType(), 27);
     }
 
     void aClassThatIsNotAvailableOpensNothing()
     {
         ToolFactory::Register("frmSuggest", [] { return nullptr; });
         QCOMPARE(m_main->OpenTool("misc-suggest"), nullptr);
-        QCOMPARE(m_main->OpenWindows().Count(), 0);
+        QCOMPARE(m_main->OpenToolWindows().Count(), 0);
         ToolFactory::Register("frmSuggest", [] { return new TestTool; });
         QCOMPARE(m_main->OpenTool("unit"), nullptr);
-        QCOMPARE(m_main->OpenWindows().Count(), 0);
+        QCOMPARE(m_main->OpenToolWindows().Count(), 0);
     }
 
     void defaultSizeWithCaptionCorrection()
@@ -256,24 +255,24 @@ private slots:
         QCOMPARE(b->WindowIndex(), i + 1);
         QCOMPARE(c->WindowIndex(), i + 2);
         b->SubWindow()->close();
-        QCOMPARE(m_main->OpenWindows().Keys(),
+        QCOMPARE(m_main->OpenToolWindows().Keys(),
                  (QStringList{QStringLiteral("K%1").arg(i), QStringLiteral("K%1").arg(i + 2)}));
-        basWindowControl::UnregisterWindow(i + 100); // not there: nothing changes
-        QCOMPARE(m_main->OpenWindows().Count(), 2);
+        m_main->OpenToolWindows().Unregister(i + 100); // not there: nothing changes
+        QCOMPARE(m_main->OpenToolWindows().Count(), 2);
         ToolWindow *d = m_main->OpenTool("math-lcm");
         QCOMPARE(d->WindowIndex(), i + 3);
-        QCOMPARE(m_main->OpenWindows().Item(QStringLiteral("K%1").arg(i + 3)), d);
+        QCOMPARE(m_main->OpenToolWindows().Item(QStringLiteral("K%1").arg(i + 3)), d);
     }
 
     void closeAllVisitsEveryWindowAndKeepsARefusingOne()
     {
         for (const char *key : {"text-upper", "text-lower", "misc-list", "text-stats", "sci-mass"})
             m_main->OpenTool(key);
-        auto windows = m_main->OpenWindows().Windows();
+        auto windows = m_main->OpenToolWindows().Windows();
         auto *checklist = static_cast<TestTool *>(windows[2]);
         checklist->refuse = true;
         action(m_main.get(), "mnuWindowsCloseAll")->trigger();
-        QCOMPARE(m_main->OpenWindows().Windows(), QList<ToolWindow *>{checklist});
+        QCOMPARE(m_main->OpenToolWindows().Windows(), QList<ToolWindow *>{checklist});
         QCOMPARE(checklist->queries, 1);
     }
 
@@ -284,11 +283,11 @@ private slots:
         m_main->OpenTool("text-lower");
         refusing->refuse = true;
         QVERIFY(!m_main->close());
-        QCOMPARE(m_main->OpenWindows().Count(), 3);
+        QCOMPARE(m_main->OpenToolWindows().Count(), 3);
         QVERIFY(m_main->isVisible());
         refusing->refuse = false;
         QVERIFY(m_main->close());
-        QCOMPARE(m_main->OpenWindows().Count(), 0);
+        QCOMPARE(m_main->OpenToolWindows().Count(), 0);
     }
 
     void windowsMenuListsAndActivates()
@@ -476,8 +475,8 @@ private slots:
         action(m_main.get(), "mnuLayoutSave")->trigger();
         QVERIFY(readBytes(m_layoutPath).startsWith("\xEF\xBB\xBF" "1\r\n33,"));
         action(m_main.get(), "mnuLayoutReload")->trigger();
-        QCOMPARE(m_main->OpenWindows().Count(), 1);
-        QCOMPARE(m_main->OpenWindows().Windows().first()->FileName(), name);
+        QCOMPARE(m_main->OpenToolWindows().Count(), 1);
+        QCOMPARE(m_main->OpenToolWindows().Windows().first()->FileName(), name);
     }
 
     void reloadRestoresSavedPlacesAndSizes()
@@ -491,7 +490,7 @@ private slots:
         m_main->SetSidebarWidth(2000);
 
         action(m_main.get(), "mnuLayoutReload")->trigger();
-        const auto windows = m_main->OpenWindows().Windows();
+        const auto windows = m_main->OpenToolWindows().Windows();
         QCOMPARE(windows.size(), 2);
         QCOMPARE(windows[0]->SubWindow()->geometry(), QRect(20, 30, 300, 120));
         QCOMPARE(windows[0]->GetWindowType(), 17);
@@ -508,7 +507,7 @@ private slots:
         m_main->OpenTool("text-upper");
         auto *refusing = static_cast<TestTool *>(m_main->OpenTool("misc-list"));
         refusing->refuse = true;
-        kxSetup *before = m_main->Setup();
+        UserLayout *before = m_main->Setup();
         MessageCatcher catcher;
         action(m_main.get(), "mnuLayoutReload")->trigger();
         QCOMPARE(catcher.seen.size(), 1);
@@ -517,7 +516,7 @@ private slots:
         QCOMPARE(catcher.seen[0].icon, QMessageBox::Warning);
         QCOMPARE(catcher.seen[0].title, QStringLiteral("Kestrix"));
         QCOMPARE(m_main->Setup(), before);
-        QCOMPARE(m_main->OpenWindows().Windows(), QList<ToolWindow *>{refusing});
+        QCOMPARE(m_main->OpenToolWindows().Windows(), QList<ToolWindow *>{refusing});
     }
 
     void aFailedSaveLeavesTheOldFileWhole()
@@ -576,9 +575,9 @@ private slots:
         QFETCH(int, sidebar);
         m_main.reset();
         writeBytes(m_layoutPath, file);
-        m_main = basStartup::Start();
+        m_main = Startup::Start();
         QList<int> got;
-        for (ToolWindow *w : m_main->OpenWindows().Windows()) {
+        for (ToolWindow *w : m_main->OpenToolWindows().Windows()) {
             got << w->GetWindowType();
             QVERIFY(w->InLayout());
             QVERIFY(w->Window());
@@ -586,7 +585,7 @@ private slots:
         QCOMPARE(got, types);
         QTRY_COMPARE(qRound(m_main->SidebarWidth()), sidebar);
         if (types.size() == 2) {
-            ToolWindow *list = m_main->OpenWindows().Windows()[1];
+            ToolWindow *list = m_main->OpenToolWindows().Windows()[1];
             QCOMPARE(list->FileName(), QStringLiteral("a.tcl"));
             QCOMPARE(list->SubWindow()->geometry(), QRect(40, 32, 400, 333));
         }
@@ -607,15 +606,15 @@ private slots:
         QCOMPARE(caption, QStringLiteral("About Kestrix"));
         QCOMPARE(version, QStringLiteral("version 1.0.6"));
         QVERIFY(closed);
-        QVERIFY(mdiMain::HomePageUrl().endsWith("/kestrix/"));
+        QVERIFY(MainWindow::HomePageUrl().endsWith("/kestrix/"));
     }
 
     void copyOfAnEmptyTextEmptiesTheClipboard()
     {
         QGuiApplication::clipboard()->setText("old");
-        basGlobal::CopyToClipboard("new");
+        ToolUi::CopyToClipboard("new");
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("new"));
-        basGlobal::CopyToClipboard(QString());
+        ToolUi::CopyToClipboard(QString());
         QCOMPARE(QGuiApplication::clipboard()->text(), QString());
     }
 

@@ -61,7 +61,7 @@ QString lines(int count)
 
 } // namespace
 
-class tst_ResultBox : public QObject
+class ResultBoxTest : public QObject
 {
     Q_OBJECT
 
@@ -75,7 +75,7 @@ private slots:
     void followsChangesMadeElsewhere();
 };
 
-void tst_ResultBox::showsAndCopiesExactly_data()
+void ResultBoxTest::showsAndCopiesExactly_data()
 {
     QTest::addColumn<QString>("before");
     QTest::addColumn<QString>("after");
@@ -102,7 +102,7 @@ void tst_ResultBox::showsAndCopiesExactly_data()
         << u"1\r\n2\r\n3\r\n"_s << u"3\r\n"_s << true;
 }
 
-void tst_ResultBox::showsAndCopiesExactly()
+void ResultBoxTest::showsAndCopiesExactly()
 {
     QFETCH(QString, before);
     QFETCH(QString, after);
@@ -121,14 +121,14 @@ void tst_ResultBox::showsAndCopiesExactly()
     QVERIFY(ResultBox::IsShown(&box));
 }
 
-void tst_ResultBox::replacesOnlyTheChangedSpan_data()
+void ResultBoxTest::replacesOnlyTheChangedSpan_data()
 {
     QTest::addColumn<bool>("crLf");
     QTest::newRow("LF") << false;
     QTest::newRow("CR LF") << true;
 }
 
-void tst_ResultBox::replacesOnlyTheChangedSpan()
+void ResultBoxTest::replacesOnlyTheChangedSpan()
 {
     QFETCH(bool, crLf);
     QString text = lines(2000);
@@ -164,7 +164,7 @@ void tst_ResultBox::replacesOnlyTheChangedSpan()
     QCOMPARE(ResultBox::Text(&box), lfForm(inserted, crLf));
 }
 
-void tst_ResultBox::keepsTheScrollPosition()
+void ResultBoxTest::keepsTheScrollPosition()
 {
     QPlainTextEdit box;
     box.resize(200, 120);
@@ -187,7 +187,7 @@ void tst_ResultBox::keepsTheScrollPosition()
     QCOMPARE(ResultBox::Text(&box), text);
 }
 
-void tst_ResultBox::longParagraphWaitsForAPause()
+void ResultBoxTest::longParagraphWaitsForAPause()
 {
     QPlainTextEdit box;
     box.show();
@@ -228,7 +228,7 @@ void tst_ResultBox::longParagraphWaitsForAPause()
     QCOMPARE(box.document()->toRawText(), u"x\u2029y"_s);
 }
 
-void tst_ResultBox::followsChangesMadeElsewhere()
+void ResultBoxTest::followsChangesMadeElsewhere()
 {
     QPlainTextEdit box;
     ResultBox::Show(&box, u"abc"_s);
@@ -252,5 +252,5 @@ void tst_ResultBox::followsChangesMadeElsewhere()
     QCOMPARE(other->toRawText(), u"others"_s);
 }
 
-QTEST_MAIN(tst_ResultBox)
+QTEST_MAIN(ResultBoxTest)
 #include "tst_resultbox.moc"

@@ -1,9 +1,10 @@
 // Reaching a tool from the keyboard through the real main window and real
 // tool windows: Ctrl+K, the filter box above the tree, Enter, Down and Esc.
-#include "basStartup.h"
-#include "basWindowControl.h"
+#include "commandline.h"
+#include "startup.h"
+#include "openwindows.h"
 #include "catalogue.h"
-#include "mdiMain.h"
+#include "mainwindow.h"
 #include "messagecatcher.h"
 #include "programfolder.h"
 #include "toolareas.h"
@@ -41,7 +42,7 @@ class ToolFinderTest : public QObject
     Q_OBJECT
 
     QTemporaryDir m_folder;
-    std::unique_ptr<mdiMain> m_main;
+    std::unique_ptr<MainWindow> m_main;
 
     QLineEdit *box() const { return m_main->findChild<QLineEdit *>("txtToolFilter"); }
 
@@ -55,7 +56,7 @@ private slots:
 
     void init()
     {
-        m_main = basStartup::Start();
+        m_main = Startup::Start();
         QVERIFY(QTest::qWaitForWindowExposed(m_main.get()));
     }
 
@@ -108,7 +109,7 @@ private slots:
         }
 
         QTest::keyClick(box(), Qt::Key_Return);
-        ToolWindow *opened = m_main->OpenWindows().Windows().last();
+        ToolWindow *opened = m_main->OpenToolWindows().Windows().last();
         QCOMPARE(opened->GetWindowType(), 37);
         QCOMPARE(m_main->MdiArea()->activeSubWindow(), opened->SubWindow());
         QTRY_VERIFY(opened->isAncestorOf(QApplication::focusWidget()));
@@ -133,15 +134,15 @@ private slots:
         QTest::keyClick(m_main->ToolTree(), Qt::Key_K, Qt::ControlModifier);
         QCOMPARE(box()->selectedText(), QStringLiteral("reverse"));
         QTest::keyClick(box(), Qt::Key_Return);
-        QCOMPARE(m_main->OpenWindows().Count(), 1);
-        QCOMPARE(m_main->OpenWindows().Windows().first()->GetWindowType(), 6);
+        QCOMPARE(m_main->OpenToolWindows().Count(), 1);
+        QCOMPARE(m_main->OpenToolWindows().Windows().first()->GetWindowType(), 6);
 
         // Nothing matches: Enter opens nothing.
         m_main->FocusToolFilter();
         QTest::keyClicks(box(), QStringLiteral("zzz"));
         QVERIFY(shownLeaves(m_main->ToolTree()).isEmpty());
         QTest::keyClick(box(), Qt::Key_Return);
-        QCOMPARE(m_main->OpenWindows().Count(), 1);
+        QCOMPARE(m_main->OpenToolWindows().Count(), 1);
     }
 
     void escapeGivesTheTreeBackAsItWas()
@@ -164,16 +165,16 @@ private slots:
         }
         // With the tree given back, Enter opens nothing on its own.
         QTest::keyClick(box(), Qt::Key_Return);
-        QCOMPARE(m_main->OpenWindows().Count(), 0);
+        QCOMPARE(m_main->OpenToolWindows().Count(), 0);
     }
 
     void toolsNamedOnTheCommandLineOpenInOrder()
     {
-        const auto line = basStartup::ReadCommandLine(
+        const auto line = Startup::ReadCommandLine(
             {"kestrix", "--tool", "Temperature", "--tool", "Nothing Like It", "--tool", "upper case"});
-        QCOMPARE(basStartup::OpenTools(*m_main, line.tools),
+        QCOMPARE(Startup::OpenTools(*m_main, line.tools),
                  QStringLiteral("kestrix: No tool is called 'Nothing Like It'.\n"));
-        const QList<ToolWindow *> opened = m_main->OpenWindows().Windows();
+        const QList<ToolWindow *> opened = m_main->OpenToolWindows().Windows();
         QCOMPARE(opened.size(), 2);
         QCOMPARE(opened[0]->GetWindowType(), 37);
         QCOMPARE(opened[1]->GetWindowType(), 0);

@@ -11,7 +11,7 @@ using namespace Qt::StringLiterals;
 
 using Draws = QList<double>;
 
-class tst_CodeTransforms : public QObject
+class CodeTransformsTest : public QObject
 {
     Q_OBJECT
 
@@ -39,7 +39,7 @@ private slots:
     void pigLatinCutsAtTheLimit();
 };
 
-void tst_CodeTransforms::generatorIsNotSeededFromTheClock()
+void CodeTransformsTest::generatorIsNotSeededFromTheClock()
 {
     // The same fixed sequence in every run: that of the standard mt19937 seed.
     std::mt19937 reference;
@@ -47,7 +47,7 @@ void tst_CodeTransforms::generatorIsNotSeededFromTheClock()
         QCOMPARE(ProgramRandom::Next(), reference() / 4294967296.0);
 }
 
-void tst_CodeTransforms::leetDrawsEachOutcomeHalfTheTime()
+void CodeTransformsTest::leetDrawsEachOutcomeHalfTheTime()
 {
     const int n = 40000;
     const QString leet = TextToLeet(QString(n, u'a') + QString(n, u't'));
@@ -73,7 +73,7 @@ void tst_CodeTransforms::leetDrawsEachOutcomeHalfTheTime()
     QVERIFY(low < 0.001 && high > 0.999);
 }
 
-void tst_CodeTransforms::textToLeet_data()
+void CodeTransformsTest::textToLeet_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<Draws>("draws");
@@ -98,7 +98,7 @@ void tst_CodeTransforms::textToLeet_data()
     QTest::newRow("others unchanged") << u"xyz 123!\r\né\0😀"_s << Draws{} << u"xyz 123!\r\né\0😀"_s;
 }
 
-void tst_CodeTransforms::textToLeet()
+void CodeTransformsTest::textToLeet()
 {
     QFETCH(QString, text);
     QFETCH(Draws, draws);
@@ -115,7 +115,7 @@ void tst_CodeTransforms::textToLeet()
     QCOMPARE(used, draws.size());
 }
 
-void tst_CodeTransforms::leetToText_data()
+void CodeTransformsTest::leetToText_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("expected");
@@ -132,14 +132,14 @@ void tst_CodeTransforms::leetToText_data()
     QTest::newRow("others stay") << u"2568 #\r\n\0"_s << u"2568 #\r\n\0"_s;
 }
 
-void tst_CodeTransforms::leetToText()
+void CodeTransformsTest::leetToText()
 {
     QFETCH(QString, text);
     QFETCH(QString, expected);
     QCOMPARE(LeetToText(text), expected);
 }
 
-void tst_CodeTransforms::leetRoundTrip()
+void CodeTransformsTest::leetRoundTrip()
 {
     const QString text = u"the quick brown fox, hacker, you fake"_s;
     for (double draw : {0.25, 0.75}) {
@@ -149,7 +149,7 @@ void tst_CodeTransforms::leetRoundTrip()
     }
 }
 
-void tst_CodeTransforms::textToNumbers_data()
+void CodeTransformsTest::textToNumbers_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("expected");
@@ -162,14 +162,14 @@ void tst_CodeTransforms::textToNumbers_data()
     QTest::newRow("accented letters only upper-cased") << u"é"_s << u"É"_s;
 }
 
-void tst_CodeTransforms::textToNumbers()
+void CodeTransformsTest::textToNumbers()
 {
     QFETCH(QString, text);
     QFETCH(QString, expected);
     QCOMPARE(TextToNumbers(text), expected);
 }
 
-void tst_CodeTransforms::numbersToText_data()
+void CodeTransformsTest::numbersToText_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("expected");
@@ -190,14 +190,14 @@ void tst_CodeTransforms::numbersToText_data()
     QTest::newRow("arabic-indic digit is no digit") << u"\u0663"_s << u"\u0663 "_s;
 }
 
-void tst_CodeTransforms::numbersToText()
+void CodeTransformsTest::numbersToText()
 {
     QFETCH(QString, text);
     QFETCH(QString, expected);
     QCOMPARE(NumbersToText(text), expected);
 }
 
-void tst_CodeTransforms::pigLatin_data()
+void CodeTransformsTest::pigLatin_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("expected");
@@ -224,14 +224,14 @@ void tst_CodeTransforms::pigLatin_data()
     QTest::newRow("nul") << u"ab\0"_s << u"abway\0 "_s;
 }
 
-void tst_CodeTransforms::pigLatin()
+void CodeTransformsTest::pigLatin()
 {
     QFETCH(QString, text);
     QFETCH(QString, expected);
     QCOMPARE(PigLatin(text), expected);
 }
 
-void tst_CodeTransforms::pigLatinCutsAtTheLimit_data()
+void CodeTransformsTest::pigLatinCutsAtTheLimit_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("cuts");
@@ -247,7 +247,7 @@ void tst_CodeTransforms::pigLatinCutsAtTheLimit_data()
                                    << QString(10000, u'x') + u"ay"_s;
 }
 
-void tst_CodeTransforms::pigLatinCutsAtTheLimit()
+void CodeTransformsTest::pigLatinCutsAtTheLimit()
 {
     QFETCH(QString, text);
     QFETCH(bool, cuts);
@@ -256,5 +256,5 @@ void tst_CodeTransforms::pigLatinCutsAtTheLimit()
     QCOMPARE(PigLatin(text), expected);
 }
 
-QTEST_GUILESS_MAIN(tst_CodeTransforms)
+QTEST_GUILESS_MAIN(CodeTransformsTest)
 #include "tst_codetransforms.moc"

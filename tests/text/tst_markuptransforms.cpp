@@ -7,7 +7,7 @@
 
 using namespace Qt::StringLiterals;
 
-class tst_MarkupTransforms : public QObject
+class MarkupTransformsTest : public QObject
 {
     Q_OBJECT
 
@@ -57,7 +57,7 @@ QString htmlToForumBySteps(const QString &text)
 
 } // namespace
 
-void tst_MarkupTransforms::lineBreaksToHtml_data()
+void MarkupTransformsTest::lineBreaksToHtml_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("expected");
@@ -67,14 +67,14 @@ void tst_MarkupTransforms::lineBreaksToHtml_data()
     QTest::newRow("lone breaks stay") << u"a\rb\nc\n\rd"_s << u"a\rb\nc\n\rd"_s;
 }
 
-void tst_MarkupTransforms::lineBreaksToHtml()
+void MarkupTransformsTest::lineBreaksToHtml()
 {
     QFETCH(QString, text);
     QFETCH(QString, expected);
     QCOMPARE(LineBreaksToHtml(text), expected);
 }
 
-void tst_MarkupTransforms::htmlToLineBreaks_data()
+void MarkupTransformsTest::htmlToLineBreaks_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("expected");
@@ -85,14 +85,14 @@ void tst_MarkupTransforms::htmlToLineBreaks_data()
     QTest::newRow("nested brackets") << u"<<br>>"_s << u"<\r\n>"_s;
 }
 
-void tst_MarkupTransforms::htmlToLineBreaks()
+void MarkupTransformsTest::htmlToLineBreaks()
 {
     QFETCH(QString, text);
     QFETCH(QString, expected);
     QCOMPARE(HtmlToLineBreaks(text), expected);
 }
 
-void tst_MarkupTransforms::convertTag_data()
+void MarkupTransformsTest::convertTag_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("tag");
@@ -107,7 +107,7 @@ void tst_MarkupTransforms::convertTag_data()
     QTest::newRow("direction matters") << u"[b]<b>"_s << u"b"_s << false << u"[b][b]"_s;
 }
 
-void tst_MarkupTransforms::convertTag()
+void MarkupTransformsTest::convertTag()
 {
     QFETCH(QString, text);
     QFETCH(QString, tag);
@@ -116,7 +116,7 @@ void tst_MarkupTransforms::convertTag()
     QCOMPARE(ConvertTag(text, tag, toHtml), expected);
 }
 
-void tst_MarkupTransforms::htmlToForumCode_data()
+void MarkupTransformsTest::htmlToForumCode_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("expected");
@@ -139,14 +139,14 @@ void tst_MarkupTransforms::htmlToForumCode_data()
     QTest::newRow("removed paragraph forms an entity") << u"&l<p>t;"_s << u"<"_s;
 }
 
-void tst_MarkupTransforms::htmlToForumCode()
+void MarkupTransformsTest::htmlToForumCode()
 {
     QFETCH(QString, text);
     QFETCH(QString, expected);
     QCOMPARE(HtmlToForumCode(text), expected);
 }
 
-void tst_MarkupTransforms::forumCodeToHtml_data()
+void MarkupTransformsTest::forumCodeToHtml_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("expected");
@@ -161,14 +161,14 @@ void tst_MarkupTransforms::forumCodeToHtml_data()
     QTest::newRow("ampersand not escaped") << u"AT&T"_s << u"AT&T"_s;
 }
 
-void tst_MarkupTransforms::forumCodeToHtml()
+void MarkupTransformsTest::forumCodeToHtml()
 {
     QFETCH(QString, text);
     QFETCH(QString, expected);
     QCOMPARE(ForumCodeToHtml(text), expected);
 }
 
-void tst_MarkupTransforms::forumCodeRoundTrip_data()
+void MarkupTransformsTest::forumCodeRoundTrip_data()
 {
     QTest::addColumn<QString>("text");
     QTest::newRow("tags") << u"[b]Bold[/b] and [i]it[/i], [u]u[/u] [s]s[/s]"_s;
@@ -177,13 +177,13 @@ void tst_MarkupTransforms::forumCodeRoundTrip_data()
     QTest::newRow("other tags") << u"[url]a[/url] [Bb]"_s;
 }
 
-void tst_MarkupTransforms::forumCodeRoundTrip()
+void MarkupTransformsTest::forumCodeRoundTrip()
 {
     QFETCH(QString, text);
     QCOMPARE(HtmlToForumCode(ForumCodeToHtml(text)), text);
 }
 
-void tst_MarkupTransforms::forumCodeFollowsTheStepsOnRandomText()
+void MarkupTransformsTest::forumCodeFollowsTheStepsOnRandomText()
 {
     // Pieces that make tags, entities and their near misses likely to meet.
     const QStringList pieces = {u"<"_s, u">"_s, u"/"_s, u"["_s, u"]"_s, u"p"_s, u"P"_s,
@@ -207,5 +207,5 @@ void tst_MarkupTransforms::forumCodeFollowsTheStepsOnRandomText()
     }
 }
 
-QTEST_GUILESS_MAIN(tst_MarkupTransforms)
+QTEST_GUILESS_MAIN(MarkupTransformsTest)
 #include "tst_markuptransforms.moc"

@@ -39,7 +39,7 @@ NestingRecord record(const QString &keyword, qint16 change, const QString &requi
 
 } // namespace
 
-class tst_Nesting : public QObject
+class NestingTest : public QObject
 {
     Q_OBJECT
 
@@ -64,7 +64,7 @@ private slots:
     void shippedDefinitions();
 };
 
-void tst_Nesting::indent_data()
+void NestingTest::indent_data()
 {
     QTest::addColumn<QString>("definition");
     QTest::addColumn<QString>("input");
@@ -123,7 +123,7 @@ void tst_Nesting::indent_data()
         << u"\"\",2,\"\",\"\",#TRUE#"_s << u"a\rb\nc"_s << u"a\rb\nc\n"_s;
 }
 
-void tst_Nesting::indent()
+void NestingTest::indent()
 {
     QFETCH(QString, definition);
     QFETCH(QString, input);
@@ -131,7 +131,7 @@ void tst_Nesting::indent()
     QCOMPARE(IndentByNesting(crLf(input), records(definition)), crLf(expected));
 }
 
-void tst_Nesting::keywordPositionsAre16Bit_data()
+void NestingTest::keywordPositionsAre16Bit_data()
 {
     QTest::addColumn<int>("spaces");
     QTest::addColumn<QString>("expected");
@@ -140,7 +140,7 @@ void tst_Nesting::keywordPositionsAre16Bit_data()
     QTest::newRow("position 32,768 stops the conversion") << 32767 << u"x1\n"_s;
 }
 
-void tst_Nesting::keywordPositionsAre16Bit()
+void NestingTest::keywordPositionsAre16Bit()
 {
     QFETCH(int, spaces);
     QFETCH(QString, expected);
@@ -148,7 +148,7 @@ void tst_Nesting::keywordPositionsAre16Bit()
     QCOMPARE(IndentByNesting(input, {record(u"x"_s, 2, {}, {}, true)}), crLf(expected));
 }
 
-void tst_Nesting::runawayNestingStopsTheResult()
+void NestingTest::runawayNestingStopsTheResult()
 {
     // Every line opens a level and none closes one: line k is indented 3k
     // spaces, so the whole result would need billions of characters.
@@ -163,7 +163,7 @@ void tst_Nesting::runawayNestingStopsTheResult()
         QCOMPARE(written[k].size(), 3 * k + 1);
 }
 
-void tst_Nesting::parse_data()
+void NestingTest::parse_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QList<NestingRecord>>("expected");
@@ -195,7 +195,7 @@ void tst_Nesting::parse_data()
         << u"\"\u20AC\0x\",1,\"\",\"\",#TRUE#"_s << QList{record(u"\u20AC\0x"_s, 1, {}, {}, true)};
 }
 
-void tst_Nesting::parse()
+void NestingTest::parse()
 {
     QFETCH(QString, text);
     QFETCH(QList<NestingRecord>, expected);
@@ -205,7 +205,7 @@ void tst_Nesting::parse()
     QCOMPARE(parsed.records, expected);
 }
 
-void tst_Nesting::parseKeepsRecordsBeforeAFailure_data()
+void NestingTest::parseKeepsRecordsBeforeAFailure_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("kept");
@@ -235,7 +235,7 @@ void tst_Nesting::parseKeepsRecordsBeforeAFailure_data()
     QTest::newRow("a long run of commas") << QString(200000, u',') << 0 << 1;
 }
 
-void tst_Nesting::parseKeepsRecordsBeforeAFailure()
+void NestingTest::parseKeepsRecordsBeforeAFailure()
 {
     QFETCH(QString, text);
     QFETCH(int, kept);
@@ -248,7 +248,7 @@ void tst_Nesting::parseKeepsRecordsBeforeAFailure()
     QCOMPARE(parsed.failedLine, line);
 }
 
-void tst_Nesting::listTypes()
+void NestingTest::listTypes()
 {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
@@ -273,7 +273,7 @@ void tst_Nesting::listTypes()
     QCOMPARE(NestingFile::ListTypes(empty.path()), QStringList());
 }
 
-void tst_Nesting::listTypesOfAMissingFolder()
+void NestingTest::listTypesOfAMissingFolder()
 {
     QTemporaryDir dir;
     QString error;
@@ -287,7 +287,7 @@ void tst_Nesting::listTypesOfAMissingFolder()
     QVERIFY(!error.isEmpty());
 }
 
-void tst_Nesting::shippedDefinitions_data()
+void NestingTest::shippedDefinitions_data()
 {
     QTest::addColumn<QString>("type");
     QTest::addColumn<QString>("sample");
@@ -717,7 +717,7 @@ end sub
 )"_s;
 }
 
-void tst_Nesting::shippedDefinitions()
+void NestingTest::shippedDefinitions()
 {
     QFETCH(QString, type);
     QFETCH(QString, sample);
@@ -736,5 +736,5 @@ void tst_Nesting::shippedDefinitions()
     QCOMPARE(IndentByNesting(crLf(sample), parsed.records), crLf(expected));
 }
 
-QTEST_GUILESS_MAIN(tst_Nesting)
+QTEST_GUILESS_MAIN(NestingTest)
 #include "tst_nesting.moc"

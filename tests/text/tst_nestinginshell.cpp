@@ -1,8 +1,8 @@
 // The nesting tool inside the real main window, with definitions that fail:
 // reopened by the layout while the program starts, and opened from the tree.
-#include "basStartup.h"
-#include "frmProgNesting.h"
-#include "mdiMain.h"
+#include "startup.h"
+#include "nestingwindow.h"
+#include "mainwindow.h"
 #include "messagecatcher.h"
 #include "programfolder.h"
 #include "toolareas.h"
@@ -33,7 +33,7 @@ bool writeBytes(const QString &path, const QByteArray &bytes)
 class MessageWatch : public QObject
 {
 public:
-    explicit MessageWatch(std::unique_ptr<mdiMain> &main) : m_main(main)
+    explicit MessageWatch(std::unique_ptr<MainWindow> &main) : m_main(main)
     {
         qApp->installEventFilter(this);
     }
@@ -51,7 +51,7 @@ protected:
 private:
     bool complete() const
     {
-        mdiMain *main = m_main.get();
+        MainWindow *main = m_main.get();
         if (!main || !main->windowHandle() || !main->windowHandle()->isExposed())
             return false;
         const auto *area = main->findChild<QMdiArea *>(u"mdiArea"_s);
@@ -61,26 +61,26 @@ private:
         return true;
     }
 
-    std::unique_ptr<mdiMain> &m_main;
+    std::unique_ptr<MainWindow> &m_main;
 };
 
 } // namespace
 
-class tst_NestingInShell : public QObject
+class NestingInShellTest : public QObject
 {
     Q_OBJECT
 
     QTemporaryDir m_folder;
     QString m_layoutPath;
-    std::unique_ptr<mdiMain> m_main;
+    std::unique_ptr<MainWindow> m_main;
 
     QString nestingFolder() const { return m_folder.filePath(u"nesting"_s); }
 
-    QList<frmProgNesting *> nestingWindows() const
+    QList<NestingWindow *> nestingWindows() const
     {
-        QList<frmProgNesting *> found;
-        for (ToolWindow *w : m_main->OpenWindows().Windows())
-            if (auto *nesting = qobject_cast<frmProgNesting *>(w))
+        QList<NestingWindow *> found;
+        for (ToolWindow *w : m_main->OpenToolWindows().Windows())
+            if (auto *nesting = qobject_cast<NestingWindow *>(w))
                 found << nesting;
         return found;
     }
@@ -120,14 +120,14 @@ private slots:
     void openedFromTheTreeWithoutDefinitionsCloses();
 };
 
-void tst_NestingInShell::reopenedWithoutDefinitionsClosesOverTheMainWindow_data()
+void NestingInShellTest::reopenedWithoutDefinitionsClosesOverTheMainWindow_data()
 {
     QTest::addColumn<bool>("folderThere");
     QTest::newRow("no definition in the folder") << true;
     QTest::newRow("no folder") << false;
 }
 
-void tst_NestingInShell::reopenedWithoutDefinitionsClosesOverTheMainWindow()
+void NestingInShellTest::reopenedWithoutDefinitionsClosesOverTheMainWindow()
 {
     QFETCH(bool, folderThere);
     if (folderThere)
@@ -140,7 +140,7 @@ void tst_NestingInShell::reopenedWithoutDefinitionsClosesOverTheMainWindow()
 
     MessageCatcher catcher;
     MessageWatch watch(m_main);
-    m_main = basStartup::Start();
+    m_main = Startup::Start();
     QVERIFY(QTest::qWaitForWindowExposed(m_main.get()));
     QTRY_COMPARE(catcher.seen.size(), 1);
     QCOMPARE(catcher.seen[0].icon, QMessageBox::Warning);
@@ -151,13 +151,13 @@ void tst_NestingInShell::reopenedWithoutDefinitionsClosesOverTheMainWindow()
     // The nesting tool closed itself; the other window and the program go on.
     QTRY_COMPARE(framesShown(), 1);
     QVERIFY(nestingWindows().isEmpty());
-    QCOMPARE(m_main->OpenWindows().Windows().size(), 1);
+    QCOMPARE(m_main->OpenToolWindows().Windows().size(), 1);
     QVERIFY(m_main->isVisible());
     QTest::qWait(50);
     QCOMPARE(catcher.seen.size(), 1);
 }
 
-void tst_NestingInShell::reopenedWithABrokenFirstDefinitionStaysOpen()
+void NestingInShellTest::reopenedWithABrokenFirstDefinitionStaysOpen()
 {
     // The empty file sorts first, so it is the one loaded on opening.
     QVERIFY(writeBytes(nestingFolder() + u"/A.txt"_s, QByteArray()));
@@ -166,7 +166,7 @@ void tst_NestingInShell::reopenedWithABrokenFirstDefinitionStaysOpen()
 
     MessageCatcher catcher;
     MessageWatch watch(m_main);
-    m_main = basStartup::Start();
+    m_main = Startup::Start();
     QVERIFY(QTest::qWaitForWindowExposed(m_main.get()));
     QTRY_COMPARE(catcher.seen.size(), 1);
     QCOMPARE(catcher.seen[0].text, u"Error loading nesting file: "_s
@@ -175,7 +175,7 @@ void tst_NestingInShell::reopenedWithABrokenFirstDefinitionStaysOpen()
     QCOMPARE(watch.overACompleteMainWindow, QList<bool>{true});
 
     QTest::qWait(50);
-    const QList<frmProgNesting *> open = nestingWindows();
+    const QList<NestingWindow *> open = nestingWindows();
     QCOMPARE(open.size(), 1);
     QVERIFY(open[0]->SubWindow()->isVisible());
     auto *list = open[0]->findChild<QComboBox *>(u"cmbNesting"_s);
@@ -186,9 +186,9 @@ void tst_NestingInShell::reopenedWithABrokenFirstDefinitionStaysOpen()
     QCOMPARE(catcher.seen.size(), 1);
 }
 
-void tst_NestingInShell::openedFromTheTreeWithoutDefinitionsCloses()
+void NestingInShellTest::openedFromTheTreeWithoutDefinitionsCloses()
 {
-    m_main = basStartup::Start();
+    m_main = Startup::Start();
     QVERIFY(QTest::qWaitForWindowExposed(m_main.get()));
     MessageCatcher catcher;
     MessageWatch watch(m_main);
@@ -201,5 +201,5 @@ void tst_NestingInShell::openedFromTheTreeWithoutDefinitionsCloses()
     QCOMPARE(framesShown(), 0);
 }
 
-QTEST_MAIN(tst_NestingInShell)
+QTEST_MAIN(NestingInShellTest)
 #include "tst_nestinginshell.moc"

@@ -1,6 +1,6 @@
 // The nesting tool driven through its real widgets, with definition files in
 // a program folder of its own.
-#include "frmProgNesting.h"
+#include "nestingwindow.h"
 #include "messagecatcher.h"
 #include "programfolder.h"
 #include "resultbox.h"
@@ -32,7 +32,7 @@ const QByteArray Words = "\"\",2,\"\",\"\",#TRUE#\r\n"
 
 struct Window
 {
-    Window() : form(new frmProgNesting)
+    Window() : form(new NestingWindow)
     {
         form->SetWindowType(16);
         cmbNesting = form->findChild<QComboBox *>(u"cmbNesting"_s);
@@ -72,7 +72,7 @@ struct Window
         return ResultBox::Text(txtTo);
     }
 
-    QPointer<frmProgNesting> form;
+    QPointer<NestingWindow> form;
     QComboBox *cmbNesting = nullptr;
     QPlainTextEdit *txtFrom = nullptr;
     QPlainTextEdit *txtTo = nullptr;
@@ -81,7 +81,7 @@ struct Window
 
 } // namespace
 
-class tst_NestingWindow : public QObject
+class NestingWindowTest : public QObject
 {
     Q_OBJECT
 
@@ -131,7 +131,7 @@ private slots:
     void layoutFollowsTheWindow();
 };
 
-void tst_NestingWindow::captionsAndControls()
+void NestingWindowTest::captionsAndControls()
 {
     Window w;
     QCOMPARE(w.form->objectName(), u"frmProgNesting"_s);
@@ -149,7 +149,7 @@ void tst_NestingWindow::captionsAndControls()
     QCOMPARE(w.form->size(), QSize(390, 312));
 }
 
-void tst_NestingWindow::listFilledOnFirstActivation()
+void NestingWindowTest::listFilledOnFirstActivation()
 {
     writeDefinition(u"b"_s, Words);
     writeDefinition(u"C"_s, Words);
@@ -179,7 +179,7 @@ void tst_NestingWindow::listFilledOnFirstActivation()
     QCOMPARE(w.cmbNesting->currentIndex(), 1);
 }
 
-void tst_NestingWindow::pickingATypeLoadsIt()
+void NestingWindowTest::pickingATypeLoadsIt()
 {
     writeDefinition(u"Braces"_s, Braces);
     writeDefinition(u"Words"_s, Words);
@@ -198,7 +198,7 @@ void tst_NestingWindow::pickingATypeLoadsIt()
     QCOMPARE(w.result(), u"begin\n   x;\nend\n"_s);
 }
 
-void tst_NestingWindow::brokenDefinitionsKeepWhatWasRead_data()
+void NestingWindowTest::brokenDefinitionsKeepWhatWasRead_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<int>("kept");
@@ -211,7 +211,7 @@ void tst_NestingWindow::brokenDefinitionsKeepWhatWasRead_data()
     QTest::newRow("50 MB") << QByteArray() << -1;
 }
 
-void tst_NestingWindow::brokenDefinitionsKeepWhatWasRead()
+void NestingWindowTest::brokenDefinitionsKeepWhatWasRead()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(int, kept);
@@ -243,7 +243,7 @@ void tst_NestingWindow::brokenDefinitionsKeepWhatWasRead()
     QVERIFY(w.form);
 }
 
-void tst_NestingWindow::aDefinitionThatVanishedGivesTheMessage()
+void NestingWindowTest::aDefinitionThatVanishedGivesTheMessage()
 {
     writeDefinition(u"Gone"_s, Braces);
     writeDefinition(u"Kept"_s, Words);
@@ -257,14 +257,14 @@ void tst_NestingWindow::aDefinitionThatVanishedGivesTheMessage()
     QCOMPARE(w.form->Records().size(), 0);
 }
 
-void tst_NestingWindow::withoutDefinitionsTheWindowCloses_data()
+void NestingWindowTest::withoutDefinitionsTheWindowCloses_data()
 {
     QTest::addColumn<bool>("folderThere");
     QTest::newRow("empty folder") << true;
     QTest::newRow("no folder") << false;
 }
 
-void tst_NestingWindow::withoutDefinitionsTheWindowCloses()
+void NestingWindowTest::withoutDefinitionsTheWindowCloses()
 {
     QFETCH(bool, folderThere);
     if (folderThere) {
@@ -285,7 +285,7 @@ void tst_NestingWindow::withoutDefinitionsTheWindowCloses()
     QTRY_VERIFY(!w.form);
 }
 
-void tst_NestingWindow::aWindowClosedBeforeItsListIsFilledSaysNothing()
+void NestingWindowTest::aWindowClosedBeforeItsListIsFilledSaysNothing()
 {
     Window w;
     w.show();
@@ -297,7 +297,7 @@ void tst_NestingWindow::aWindowClosedBeforeItsListIsFilledSaysNothing()
     QVERIFY(catcher.seen.isEmpty());
 }
 
-void tst_NestingWindow::inputHasNoSelectAllOnFocus()
+void NestingWindowTest::inputHasNoSelectAllOnFocus()
 {
     writeDefinition(u"Words"_s, Words);
     Window w;
@@ -316,7 +316,7 @@ void tst_NestingWindow::inputHasNoSelectAllOnFocus()
     QVERIFY(!w.txtFrom->textCursor().hasSelection());
 }
 
-void tst_NestingWindow::copyButton()
+void NestingWindowTest::copyButton()
 {
     writeDefinition(u"Words"_s, Words);
     Window w;
@@ -330,7 +330,7 @@ void tst_NestingWindow::copyButton()
     QCOMPARE(QGuiApplication::clipboard()->text(), u"begin\n   x\nend\n"_s);
 }
 
-void tst_NestingWindow::layoutFollowsTheWindow_data()
+void NestingWindowTest::layoutFollowsTheWindow_data()
 {
     QTest::addColumn<QSize>("size");
     QTest::newRow("design size") << QSize(390, 312);
@@ -338,7 +338,7 @@ void tst_NestingWindow::layoutFollowsTheWindow_data()
     QTest::newRow("small") << QSize(80, 90);
 }
 
-void tst_NestingWindow::layoutFollowsTheWindow()
+void NestingWindowTest::layoutFollowsTheWindow()
 {
     QFETCH(QSize, size);
     writeDefinition(u"Words"_s, Words);
@@ -369,5 +369,5 @@ void tst_NestingWindow::layoutFollowsTheWindow()
         QVERIFY(near(from.width(), size.width() - 2 * margin));
 }
 
-QTEST_MAIN(tst_NestingWindow)
+QTEST_MAIN(NestingWindowTest)
 #include "tst_nestingwindow.moc"

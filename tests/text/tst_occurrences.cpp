@@ -7,7 +7,7 @@
 using namespace Qt::StringLiterals;
 using Occurrences::Step;
 
-class tst_Occurrences : public QObject
+class OccurrencesTest : public QObject
 {
     Q_OBJECT
 
@@ -23,7 +23,7 @@ private slots:
     void oneCharacterBreaks();
 };
 
-void tst_Occurrences::count_data()
+void OccurrencesTest::count_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("find");
@@ -47,7 +47,7 @@ void tst_Occurrences::count_data()
     QTest::newRow("100,000 occurrences") << u"ab "_s.repeated(100000) << u"AB"_s << QString();
 }
 
-void tst_Occurrences::count()
+void OccurrencesTest::count()
 {
     QFETCH(QString, text);
     QFETCH(QString, find);
@@ -55,7 +55,7 @@ void tst_Occurrences::count()
     QCOMPARE(Occurrences::CountText(text, find), expected);
 }
 
-void tst_Occurrences::findNextWalksTheOccurrences_data()
+void OccurrencesTest::findNextWalksTheOccurrences_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("find");
@@ -72,7 +72,7 @@ void tst_Occurrences::findNextWalksTheOccurrences_data()
                                      << QList<int>{0, 3, -1};
 }
 
-void tst_Occurrences::findNextWalksTheOccurrences()
+void OccurrencesTest::findNextWalksTheOccurrences()
 {
     QFETCH(QString, text);
     QFETCH(QString, find);
@@ -99,7 +99,7 @@ void tst_Occurrences::findNextWalksTheOccurrences()
     }
 }
 
-void tst_Occurrences::findNextFromAPositionBeyondTheText()
+void OccurrencesTest::findNextFromAPositionBeyondTheText()
 {
     // A find near the end, then the text is shortened.
     const Step near = Occurrences::FindNext(u"xx ab"_s, u"ab"_s, 0);
@@ -112,7 +112,7 @@ void tst_Occurrences::findNextFromAPositionBeyondTheText()
     QCOMPARE(again.start, 0);
 }
 
-void tst_Occurrences::oneCharacterBreaks_data()
+void OccurrencesTest::oneCharacterBreaks_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("start");
@@ -130,7 +130,7 @@ void tst_Occurrences::oneCharacterBreaks_data()
     QTest::newRow("outside 16 bits") << u"\U0001F600\r\n\U0001F600"_s << 4 << 2 << 3 << 2;
 }
 
-void tst_Occurrences::oneCharacterBreaks()
+void OccurrencesTest::oneCharacterBreaks()
 {
     QFETCH(QString, text);
     QFETCH(int, start);
@@ -142,5 +142,5 @@ void tst_Occurrences::oneCharacterBreaks()
     QCOMPARE(span.length, boxLength);
 }
 
-QTEST_GUILESS_MAIN(tst_Occurrences)
+QTEST_GUILESS_MAIN(OccurrencesTest)
 #include "tst_occurrences.moc"

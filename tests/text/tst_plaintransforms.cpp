@@ -9,7 +9,7 @@
 
 using namespace Qt::StringLiterals;
 
-class tst_PlainTransforms : public QObject
+class PlainTransformsTest : public QObject
 {
     Q_OBJECT
 
@@ -40,7 +40,7 @@ private slots:
     void codesRoundTrip();
 };
 
-void tst_PlainTransforms::upperCase_data()
+void PlainTransformsTest::upperCase_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("expected");
@@ -58,7 +58,7 @@ void tst_PlainTransforms::upperCase_data()
     QTest::newRow("deseret letter") << u"\U00010428"_s << u"\U00010400"_s;
 }
 
-void tst_PlainTransforms::upperCase()
+void PlainTransformsTest::upperCase()
 {
     QFETCH(QString, text);
     QFETCH(QString, expected);
@@ -67,7 +67,7 @@ void tst_PlainTransforms::upperCase()
     QCOMPARE(result.size(), text.size());
 }
 
-void tst_PlainTransforms::lowerCase_data()
+void PlainTransformsTest::lowerCase_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("expected");
@@ -83,7 +83,7 @@ void tst_PlainTransforms::lowerCase_data()
     QTest::newRow("line breaks") << u"A\r\nB"_s << u"a\r\nb"_s;
 }
 
-void tst_PlainTransforms::lowerCase()
+void PlainTransformsTest::lowerCase()
 {
     QFETCH(QString, text);
     QFETCH(QString, expected);
@@ -92,7 +92,7 @@ void tst_PlainTransforms::lowerCase()
     QCOMPARE(result.size(), text.size());
 }
 
-void tst_PlainTransforms::caseFollowsTheLocale()
+void PlainTransformsTest::caseFollowsTheLocale()
 {
     QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
     const QString upper = ToUpperCase(u"istanbul"_s);
@@ -106,7 +106,7 @@ void tst_PlainTransforms::caseFollowsTheLocale()
     QCOMPARE(ToUpperCase(u"istanbul"_s), u"ISTANBUL"_s);
 }
 
-void tst_PlainTransforms::reverseKeepsLineBreaks_data()
+void PlainTransformsTest::reverseKeepsLineBreaks_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("expected");
@@ -125,14 +125,14 @@ void tst_PlainTransforms::reverseKeepsLineBreaks_data()
     QTest::newRow("surrogate pair stays whole") << u"a😀b"_s << u"b😀a"_s;
 }
 
-void tst_PlainTransforms::reverseKeepsLineBreaks()
+void PlainTransformsTest::reverseKeepsLineBreaks()
 {
     QFETCH(QString, text);
     QFETCH(QString, expected);
     QCOMPARE(ReverseText(text), expected);
 }
 
-void tst_PlainTransforms::statistics_data()
+void PlainTransformsTest::statistics_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("length");
@@ -151,7 +151,7 @@ void tst_PlainTransforms::statistics_data()
     QTest::newRow("lone breaks are no paragraphs") << u"a\rb\nc"_s << 5 << 5 << 1 << 1;
 }
 
-void tst_PlainTransforms::statistics()
+void PlainTransformsTest::statistics()
 {
     QFETCH(QString, text);
     QFETCH(int, length);
@@ -166,7 +166,7 @@ void tst_PlainTransforms::statistics()
     QCOMPARE(TextStatistics(text), expected);
 }
 
-void tst_PlainTransforms::statisticsFollowsTheCountingRule()
+void PlainTransformsTest::statisticsFollowsTheCountingRule()
 {
     // Words and paragraphs as the lengths of replace-all results define them.
     const QString pieces = u" a\r\n\t"_s;
@@ -189,7 +189,7 @@ void tst_PlainTransforms::statisticsFollowsTheCountingRule()
     }
 }
 
-void tst_PlainTransforms::reversedCharacterCode_data()
+void PlainTransformsTest::reversedCharacterCode_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("expected");
@@ -199,7 +199,7 @@ void tst_PlainTransforms::reversedCharacterCode_data()
     QTest::newRow("others unchanged") << u"0189 @[`{ é€Ω\r\n\0😀"_s << u"0189 @[`{ é€Ω\r\n\0😀"_s;
 }
 
-void tst_PlainTransforms::reversedCharacterCode()
+void PlainTransformsTest::reversedCharacterCode()
 {
     QFETCH(QString, text);
     QFETCH(QString, expected);
@@ -207,7 +207,7 @@ void tst_PlainTransforms::reversedCharacterCode()
     QCOMPARE(ReversedCharacterCode(expected), text);
 }
 
-void tst_PlainTransforms::textToCodes_data()
+void PlainTransformsTest::textToCodes_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("expected");
@@ -222,14 +222,14 @@ void tst_PlainTransforms::textToCodes_data()
     QTest::newRow("surrogate pair is one character") << u"a😀"_s << u"97 63 "_s;
 }
 
-void tst_PlainTransforms::textToCodes()
+void PlainTransformsTest::textToCodes()
 {
     QFETCH(QString, text);
     QFETCH(QString, expected);
     QCOMPARE(TextToCodes(text), expected);
 }
 
-void tst_PlainTransforms::codesToText_data()
+void PlainTransformsTest::codesToText_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("expected");
@@ -252,14 +252,14 @@ void tst_PlainTransforms::codesToText_data()
     QTest::newRow("nul character") << u"65\0"_s << QString();
 }
 
-void tst_PlainTransforms::codesToText()
+void PlainTransformsTest::codesToText()
 {
     QFETCH(QString, text);
     QFETCH(QString, expected);
     QCOMPARE(CodesToText(text), expected);
 }
 
-void tst_PlainTransforms::codesRoundTrip_data()
+void PlainTransformsTest::codesRoundTrip_data()
 {
     QTest::addColumn<QString>("text");
     QString every;
@@ -269,11 +269,11 @@ void tst_PlainTransforms::codesRoundTrip_data()
     QTest::newRow("lines") << u"Hi!\r\nçé€ ~"_s;
 }
 
-void tst_PlainTransforms::codesRoundTrip()
+void PlainTransformsTest::codesRoundTrip()
 {
     QFETCH(QString, text);
     QCOMPARE(CodesToText(TextToCodes(text)), text);
 }
 
-QTEST_GUILESS_MAIN(tst_PlainTransforms)
+QTEST_GUILESS_MAIN(PlainTransformsTest)
 #include "tst_plaintransforms.moc"

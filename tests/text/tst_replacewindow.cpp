@@ -1,5 +1,5 @@
 // The find-and-replace window driven through its real widgets.
-#include "frmConvert4.h"
+#include "replacewindow.h"
 #include "resultbox.h"
 #include "textwindows.h"
 #include "toolfactory.h"
@@ -57,7 +57,7 @@ struct Window
         return txtTo->toPlainText();
     }
 
-    frmConvert4 form;
+    ReplaceWindow form;
     QPlainTextEdit *txtFrom = nullptr;
     QLineEdit *txtFind = nullptr;
     QLineEdit *txtReplace = nullptr;
@@ -70,7 +70,7 @@ QWidget *child(QWidget &form, const QString &name) { return form.findChild<QWidg
 
 } // namespace
 
-class tst_ReplaceWindow : public QObject
+class ReplaceWindowTest : public QObject
 {
     Q_OBJECT
 
@@ -91,14 +91,14 @@ private slots:
     void layoutFollowsTheWindow();
 };
 
-void tst_ReplaceWindow::theTextToolsAreRegistered_data()
+void ReplaceWindowTest::theTextToolsAreRegistered_data()
 {
     QTest::addColumn<QString>("windowClass");
     for (const char *name : {"frmConvert1", "frmConvert4", "frmConvert5", "frmProgNesting"})
         QTest::newRow(name) << QString::fromLatin1(name);
 }
 
-void tst_ReplaceWindow::theTextToolsAreRegistered()
+void ReplaceWindowTest::theTextToolsAreRegistered()
 {
     QFETCH(QString, windowClass);
     TextWindows::Register();
@@ -108,7 +108,7 @@ void tst_ReplaceWindow::theTextToolsAreRegistered()
     delete window;
 }
 
-void tst_ReplaceWindow::captionsAndControls()
+void ReplaceWindowTest::captionsAndControls()
 {
     Window w;
     QCOMPARE(w.form.objectName(), u"frmConvert4"_s);
@@ -126,7 +126,7 @@ void tst_ReplaceWindow::captionsAndControls()
     QCOMPARE(w.result(), QString());
 }
 
-void tst_ReplaceWindow::replacesOnEveryChange_data()
+void ReplaceWindowTest::replacesOnEveryChange_data()
 {
     QTest::addColumn<QString>("input");
     QTest::addColumn<QString>("find");
@@ -148,7 +148,7 @@ void tst_ReplaceWindow::replacesOnEveryChange_data()
                                 << u"the dog sat; "_s.repeated(80000);
 }
 
-void tst_ReplaceWindow::replacesOnEveryChange()
+void ReplaceWindowTest::replacesOnEveryChange()
 {
     QFETCH(QString, input);
     QFETCH(QString, find);
@@ -163,7 +163,7 @@ void tst_ReplaceWindow::replacesOnEveryChange()
     QCOMPARE(ResultBox::Text(w.txtFrom), input);
 }
 
-void tst_ReplaceWindow::typingInAnyFieldRecomputes()
+void ReplaceWindowTest::typingInAnyFieldRecomputes()
 {
     Window w;
     w.show();
@@ -179,7 +179,7 @@ void tst_ReplaceWindow::typingInAnyFieldRecomputes()
     QCOMPARE(w.result(), u"cogt\nscogtter"_s);
 }
 
-void tst_ReplaceWindow::editsOfTheResultAreOverwritten()
+void ReplaceWindowTest::editsOfTheResultAreOverwritten()
 {
     Window w;
     w.show();
@@ -192,7 +192,7 @@ void tst_ReplaceWindow::editsOfTheResultAreOverwritten()
     QCOMPARE(w.result(), u"ac"_s);
 }
 
-void tst_ReplaceWindow::transferAppliesTheReplacementAgain()
+void ReplaceWindowTest::transferAppliesTheReplacementAgain()
 {
     Window w;
     w.show();
@@ -209,7 +209,7 @@ void tst_ReplaceWindow::transferAppliesTheReplacementAgain()
     QCOMPARE(w.result(), u"ab"_s);
 }
 
-void tst_ReplaceWindow::transferTakesAnEditedResult()
+void ReplaceWindowTest::transferTakesAnEditedResult()
 {
     Window w;
     w.show();
@@ -224,7 +224,7 @@ void tst_ReplaceWindow::transferTakesAnEditedResult()
     QCOMPARE(ResultBox::Text(w.txtTo), u"one\ntwo\nthree\u00A0"_s);
 }
 
-void tst_ReplaceWindow::copyButton()
+void ReplaceWindowTest::copyButton()
 {
     Window w;
     w.show();
@@ -240,10 +240,10 @@ void tst_ReplaceWindow::copyButton()
 
 // A click on a label or a button of a window in the main window's area lets
 // the frame take the focus and hand it back; the text must stay as it was.
-void tst_ReplaceWindow::focusThatOnlyComesBackSelectsNothing()
+void ReplaceWindowTest::focusThatOnlyComesBackSelectsNothing()
 {
     QMdiArea area;
-    auto *form = new frmConvert4;
+    auto *form = new ReplaceWindow;
     QMdiSubWindow *frame = area.addSubWindow(form);
     area.resize(800, 600);
     area.show();
@@ -273,7 +273,7 @@ void tst_ReplaceWindow::focusThatOnlyComesBackSelectsNothing()
     QCOMPARE(input->textCursor().selectedText(), QString());
 }
 
-void tst_ReplaceWindow::focusSelectsEachInput()
+void ReplaceWindowTest::focusSelectsEachInput()
 {
     Window w;
     w.show();
@@ -299,7 +299,7 @@ void tst_ReplaceWindow::focusSelectsEachInput()
     QCOMPARE(w.result(), u"fwith thisrst lwith thisne\nsecond"_s);
 }
 
-void tst_ReplaceWindow::layoutFollowsTheWindow_data()
+void ReplaceWindowTest::layoutFollowsTheWindow_data()
 {
     QTest::addColumn<QSize>("size");
     QTest::newRow("design size") << QSize(445, 294);
@@ -307,7 +307,7 @@ void tst_ReplaceWindow::layoutFollowsTheWindow_data()
     QTest::newRow("narrow") << QSize(120, 300);
 }
 
-void tst_ReplaceWindow::layoutFollowsTheWindow()
+void ReplaceWindowTest::layoutFollowsTheWindow()
 {
     QFETCH(QSize, size);
     Window w;
@@ -349,5 +349,5 @@ void tst_ReplaceWindow::layoutFollowsTheWindow()
     QCOMPARE(transfer.left(), copy.left());
 }
 
-QTEST_MAIN(tst_ReplaceWindow)
+QTEST_MAIN(ReplaceWindowTest)
 #include "tst_replacewindow.moc"

@@ -7,7 +7,7 @@
 
 using namespace Qt::StringLiterals;
 
-class tst_TextConversion : public QObject
+class TextConversionTest : public QObject
 {
     Q_OBJECT
 
@@ -22,7 +22,7 @@ private slots:
     void inputLimit();
 };
 
-void tst_TextConversion::typesOfTheWindow_data()
+void TextConversionTest::typesOfTheWindow_data()
 {
     QTest::addColumn<int>("type");
     QTest::addColumn<bool>("served");
@@ -32,7 +32,7 @@ void tst_TextConversion::typesOfTheWindow_data()
     }
 }
 
-void tst_TextConversion::typesOfTheWindow()
+void TextConversionTest::typesOfTheWindow()
 {
     QFETCH(int, type);
     QFETCH(bool, served);
@@ -43,7 +43,7 @@ void tst_TextConversion::typesOfTheWindow()
     }
 }
 
-void tst_TextConversion::transformPerTypeAndSwitch_data()
+void TextConversionTest::transformPerTypeAndSwitch_data()
 {
     QTest::addColumn<int>("type");
     QTest::addColumn<bool>("ticked");
@@ -73,7 +73,7 @@ void tst_TextConversion::transformPerTypeAndSwitch_data()
     QTest::newRow("forum, ticked") << 15 << true << u"[b]x[/b]"_s << u"<b>x</b>"_s;
 }
 
-void tst_TextConversion::transformPerTypeAndSwitch()
+void TextConversionTest::transformPerTypeAndSwitch()
 {
     QFETCH(int, type);
     QFETCH(bool, ticked);
@@ -82,7 +82,7 @@ void tst_TextConversion::transformPerTypeAndSwitch()
     QCOMPARE(TextConversion::Transform(type, ticked, text), expected);
 }
 
-void tst_TextConversion::inputLimit_data()
+void TextConversionTest::inputLimit_data()
 {
     QTest::addColumn<int>("type");
     QTest::addColumn<QString>("text");
@@ -113,7 +113,7 @@ void tst_TextConversion::inputLimit_data()
     QTest::newRow("surrogate pair at the cut") << 2 << pairAtCut << a << limit.left(9999);
 }
 
-void tst_TextConversion::inputLimit()
+void TextConversionTest::inputLimit()
 {
     QFETCH(int, type);
     QFETCH(QString, text);
@@ -124,5 +124,5 @@ void tst_TextConversion::inputLimit()
     QCOMPARE(input.text, converted);
 }
 
-QTEST_GUILESS_MAIN(tst_TextConversion)
+QTEST_GUILESS_MAIN(TextConversionTest)
 #include "tst_textconversion.moc"

@@ -1,5 +1,7 @@
 #include "bases.h"
 
+#include "digits.h"
+
 #include <limits>
 
 namespace Bases {
@@ -9,18 +11,6 @@ namespace {
 bool validBase(int base) { return base >= FirstBase && base <= LastBase; }
 
 } // namespace
-
-int DigitValue(QChar c)
-{
-    const char16_t u = c.unicode();
-    if (u >= u'0' && u <= u'9')
-        return u - u'0';
-    if (u >= u'A' && u <= u'Z')
-        return u - u'A' + 10;
-    if (u >= u'a' && u <= u'z')
-        return u - u'a' + 10;
-    return -1;
-}
 
 QStringList BaseNames()
 {
@@ -36,7 +26,7 @@ std::optional<qint32> ReadInBase(const QString &text, int base)
         return std::nullopt;
     qint64 value = 0;
     for (const QChar c : text) {
-        const int d = DigitValue(c);
+        const int d = Digits::DigitValue(c);
         if (d < 0 || d >= base)
             return std::nullopt;
         value = value * base + d;

@@ -9,11 +9,6 @@ namespace Bases {
 constexpr int FirstBase = 2;
 constexpr int LastBase = 36;
 
-// The value of one digit: 0-9, then A-Z or a-z for 10-35; -1 for any other
-// character. Only ASCII letters count: a locale's case mapping could turn
-// other characters into digits (the German sharp s into "SS").
-int DigitValue(QChar c);
-
 // The list entries "Base 2" ... "Base 36"; entry i stands for base i + 2.
 QStringList BaseNames();
 

@@ -1,6 +1,6 @@
 #include "componentcalc.h"
 
-#include "kxAngle.h"
+#include "anglevalue.h"
 #include "numbertext.h"
 
 #include <cfloat>
@@ -25,7 +25,7 @@ double signOf(double v)
 class Run
 {
 public:
-    Run(Texts &boxes, const QString &unit, kxAngle &angle)
+    Run(Texts &boxes, const QString &unit, AngleValue &angle)
         : m_boxes(boxes), m_unit(unit), m_angle(angle)
     {
     }
@@ -67,7 +67,7 @@ public:
     static double angleOf(double y, double x)
     {
         if (x == 0)
-            return signOf(y) * (kxAngle::Pi / 2);
+            return signOf(y) * (AngleValue::Pi / 2);
         return std::atan2(y, x);
     }
 
@@ -148,7 +148,7 @@ public:
 private:
     Texts &m_boxes;
     const QString &m_unit;
-    kxAngle &m_angle;
+    AngleValue &m_angle;
 };
 
 } // namespace
@@ -187,7 +187,7 @@ QString NextUnit(const QString &unit)
     return Rad;
 }
 
-void SetAngle(kxAngle &angle, const QString &unit, const QString &text)
+void SetAngle(AngleValue &angle, const QString &unit, const QString &text)
 {
     if (unit == Deg)
         angle.SetDegree(text);
@@ -197,7 +197,7 @@ void SetAngle(kxAngle &angle, const QString &unit, const QString &text)
         angle.SetRadian(text);
 }
 
-QString AngleText(const kxAngle &angle, const QString &unit)
+QString AngleText(const AngleValue &angle, const QString &unit)
 {
     if (unit == Deg)
         return angle.Degree();
@@ -217,7 +217,7 @@ QString CleanUp(const QString &text)
     return text;
 }
 
-Texts Compute(int mode, const Texts &boxes, const QString &unit, kxAngle &angle)
+Texts Compute(int mode, const Texts &boxes, const QString &unit, AngleValue &angle)
 {
     Texts out = boxes;
     const Flags outputs = OutputFlags(mode);

@@ -5,7 +5,7 @@
 #include <QStringList>
 #include <array>
 
-class kxAngle;
+class AngleValue;
 
 namespace ComponentCalc {
 
@@ -31,17 +31,17 @@ QString FirstUnit(); // "rad"
 QString NextUnit(const QString &unit);
 
 // Sets the angle value from the angle box's text, read in the label's unit.
-void SetAngle(kxAngle &angle, const QString &unit, const QString &text);
+void SetAngle(AngleValue &angle, const QString &unit, const QString &text);
 
 // The angle box's text after the label moved on to `unit`: the angle value's
 // full-precision text in that unit ("rad" gives a pi fraction where it has one).
-QString AngleText(const kxAngle &angle, const QString &unit);
+QString AngleText(const AngleValue &angle, const QString &unit);
 
 // Computes the outputs of `mode` from the four box texts and the angle value
 // (which a mode that computes an angle sets). Returns all four texts: inputs
 // as given, outputs recomputed and cleaned up; every output is empty when the
 // computation fails.
-Texts Compute(int mode, const Texts &boxes, const QString &unit, kxAngle &angle);
+Texts Compute(int mode, const Texts &boxes, const QString &unit, AngleValue &angle);
 
 // A result text that is practically a whole number becomes that whole number
 // in plain digits ("3.231089E-15" -> "0", "1E+10" -> "10000000000"). Other

@@ -1,12 +1,80 @@
 #include "integertools.h"
 
-#include "basMath.h"
 #include "numbertext.h"
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 namespace IntegerTools {
+
+namespace {
+
+constexpr std::uint64_t UInt32Max = std::uint64_t(std::numeric_limits<qint32>::max());
+
+// |n| without overflow: the magnitude of -2147483648 does not fit a qint32.
+std::uint64_t magnitude(qint32 n)
+{
+    return n < 0 ? std::uint64_t(-std::int64_t(n)) : std::uint64_t(n);
+}
+
+// Euclid on magnitudes; gcd(0, 0) = 0.
+std::uint64_t gcdOf(std::uint64_t x, std::uint64_t y)
+{
+    while (y != 0) {
+        const std::uint64_t r = x % y;
+        x = y;
+        y = r;
+    }
+    return x;
+}
+
+} // namespace
+
+qint32 GreatestCommonDivisor(qint32 a, qint32 b)
+{
+    const std::uint64_t g = gcdOf(magnitude(a), magnitude(b));
+    // 0 stands for "none": both numbers 0, or 2^31 (from -2147483648 with
+    // itself or with 0), which has no 32-bit form.
+    if (g > UInt32Max)
+        return 0;
+    return qint32(g);
+}
+
+std::optional<qint32> LeastCommonMultiple(qint32 a, qint32 b)
+{
+    if (a == 0 || b == 0)
+        return 0;
+    const std::uint64_t x = magnitude(a);
+    const std::uint64_t y = magnitude(b);
+    // Dividing first keeps the product within 2^62; the answer is checked, not
+    // the product, so 50000 and 50000 give 50000.
+    const std::uint64_t lcm = x / gcdOf(x, y) * y;
+    if (lcm > UInt32Max)
+        return std::nullopt;
+    return qint32(lcm);
+}
+
+qint32 SmallestFactor(qint32 n)
+{
+    if (n < 2)
+        return 0;
+    if (n % 2 == 0)
+        return 2;
+    if (n % 3 == 0)
+        return 3;
+    // Every prime above 3 is 6k - 1 or 6k + 1. A divisor of n that is not found
+    // below its square root means n itself is prime. i stays below 46349, so
+    // i * i fits 64 bits with room to spare.
+    for (std::int64_t i = 5; i * i <= n; i += 6) {
+        if (n % i == 0)
+            return qint32(i);
+        if (n % (i + 2) == 0)
+            return qint32(i + 2);
+    }
+    return n;
+}
+
 
 namespace {
 
@@ -116,10 +184,10 @@ QString CommonText(const QString &first, const QString &second, CommonKind kind,
     if (!a || !b)
         return {};
     if (kind == CommonKind::Factor) {
-        const qint32 g = basMath::GreatestCommonDivisor(*a, *b);
+        const qint32 g = GreatestCommonDivisor(*a, *b);
         return g == 0 ? QString() : QString::number(g);
     }
-    const std::optional<qint32> m = basMath::LeastCommonMultiple(*a, *b);
+    const std::optional<qint32> m = LeastCommonMultiple(*a, *b);
     return m ? QString::number(*m) : QString();
 }
 
@@ -141,7 +209,7 @@ PrimeFactorTexts PrimeFactors(const QString &text, const QLocale &locale)
             out.factorization += QLatin1Char('^') + QString::number(k);
     };
     while (n > 1) {
-        const qint32 e = basMath::SmallestFactor(n);
+        const qint32 e = SmallestFactor(n);
         if (e == previous) {
             ++exponent;
         } else {

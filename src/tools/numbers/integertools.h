@@ -9,6 +9,17 @@
 
 namespace IntegerTools {
 
+// Largest n >= 1 dividing both (Euclid, on magnitudes). 0 when there is none
+// (both 0) or when it does not fit 32 bits.
+qint32 GreatestCommonDivisor(qint32 a, qint32 b);
+
+// Smallest non-negative common multiple; nothing when it does not fit 32 bits.
+std::optional<qint32> LeastCommonMultiple(qint32 a, qint32 b);
+
+// Smallest i >= 2 dividing n; 0 when n < 2.
+qint32 SmallestFactor(qint32 n);
+
+
 // A whole number: the text is a number (strict reading), its whole part
 // equals the leading-number reading, and it has no fraction. So "12", " 12 ",
 // "12.0" and "1E3" pass; "12.5", "1,000" and the empty text do not.

@@ -1,6 +1,6 @@
 #include "unitconversion.h"
 
-#include "kxAngle.h"
+#include "anglevalue.h"
 #include "numbertext.h"
 #include "unittables.h"
 
@@ -31,7 +31,7 @@ std::optional<double> finite(double v)
 // Angles: the source text sets an angle value, the target is read from it.
 std::optional<double> convertAngle(const QString &input, int fromUnit, int toUnit)
 {
-    kxAngle angle;
+    AngleValue angle;
     switch (fromUnit) {
     case UnitTables::Radians:
         angle.SetRadian(input);

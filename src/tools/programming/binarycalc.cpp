@@ -1,6 +1,6 @@
 #include "binarycalc.h"
 
-#include "basMath.h"
+#include "binarytext.h"
 
 namespace BinaryCalc {
 
@@ -39,19 +39,19 @@ QString Apply(RegisterOp op, const QString &text)
 
 QString Combine(CombineOp op, const QString &x, const QString &y)
 {
-    const qint64 a = basMath::BinaryToValue(x);
-    const qint64 b = basMath::BinaryToValue(y);
+    const qint64 a = BinaryText::BinaryToValue(x);
+    const qint64 b = BinaryText::BinaryToValue(y);
     switch (op) {
     case CombineOp::And:
-        return basMath::ValueToBinary(a & b);
+        return BinaryText::ValueToBinary(a & b);
     case CombineOp::Or:
-        return basMath::ValueToBinary(a | b);
+        return BinaryText::ValueToBinary(a | b);
     case CombineOp::Xor:
-        return basMath::ValueToBinary(a ^ b);
+        return BinaryText::ValueToBinary(a ^ b);
     case CombineOp::Add:
-        return basMath::ValueToBinary(a + b);
+        return BinaryText::ValueToBinary(a + b);
     case CombineOp::Subtract:
-        return basMath::ValueToBinary(a - b);
+        return BinaryText::ValueToBinary(a - b);
     }
     return ZeroRegister();
 }

@@ -1,6 +1,6 @@
 #include "binaryselector.h"
 
-#include "bases.h"
+#include "digits.h"
 #include "numbertext.h"
 
 #include <cmath>
@@ -47,7 +47,7 @@ Views FromHex(const QString &text)
         return v;
     quint16 bits = 0;
     for (QChar c : text) {
-        const int d = Bases::DigitValue(c);
+        const int d = Digits::DigitValue(c);
         if (d < 0 || d >= 16)
             return v;
         bits = quint16(bits << 4 | d);

@@ -1,6 +1,6 @@
 #include "colorentry.h"
 
-#include "bases.h"
+#include "digits.h"
 #include "numbertext.h"
 
 #include <cmath>
@@ -14,7 +14,7 @@ Reading ReadHex(const QString &text)
         return {};
     qint64 value = 0;
     for (const QChar ch : text) {
-        const int digit = Bases::DigitValue(ch);
+        const int digit = Digits::DigitValue(ch);
         if (digit < 0 || digit >= 16)
             return {Reading::Invalid, 0};
         value = value * 16 + digit;

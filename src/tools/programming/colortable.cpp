@@ -1,6 +1,6 @@
 #include "colortable.h"
 
-#include "bases.h"
+#include "digits.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -255,7 +255,7 @@ QString ComponentsToCode(int red, int green, int blue)
 Components CodeComponents(const QString &code)
 {
     const auto digit = [&code](int at) {
-        const int d = at < code.size() ? Bases::DigitValue(code[at]) : 0;
+        const int d = at < code.size() ? Digits::DigitValue(code[at]) : 0;
         return d >= 0 && d < 16 ? d : 0;
     };
     const auto two = [&digit](int at) { return digit(at) * 16 + digit(at + 1); };

@@ -1,0 +1,73 @@
+#include "startup.h"
+
+#include "catalogue.h"
+#include "commandline.h"
+#include "icons.h"
+#include "userlayout.h"
+#include "lazyiconstyle.h"
+#include "mainwindow.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QScreen>
+
+#include <cstdio>
+
+namespace Startup {
+
+QString OpenTools(MainWindow &main, const QStringList &captions)
+{
+    QString errors;
+    for (const QString &caption : captions) {
+        const auto key = Catalogue::KeyOfCaption(caption);
+        if (key)
+            main.OpenTool(*key);
+        else
+            errors += QStringLiteral("kestrix: No tool is called '%1'.\n").arg(caption);
+    }
+    return errors;
+}
+
+std::unique_ptr<MainWindow> Start()
+{
+    Catalogue::FillDefaultSizes();
+    LazyIconStyle::Install();
+    // Every child frame shows the application's icon; without one, each frame
+    // would draw the style's own picture for its menu label at creation.
+    QApplication::setWindowIcon(Icons::Get(QStringLiteral("kestrix")));
+    auto main = std::make_unique<MainWindow>();
+    main->SetSetup(main->ReadLayout());
+    if (main->Setup()->SidebarWidth() != 0)
+        main->SetSidebarWidth(main->Setup()->SidebarWidth());
+    // Without a window manager (a bare X server) maximising does nothing: fill
+    // the screen first so the window is as large either way.
+    if (const QScreen *screen = main->screen())
+        main->setGeometry(screen->availableGeometry());
+    main->showMaximized();
+    return main;
+}
+
+int Main(int argc, char *argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const CommandLine line = ReadCommandLine(arguments);
+    if (!line.run) {
+        std::fputs(line.output.toLocal8Bit().constData(), stdout);
+        std::fputs(line.error.toLocal8Bit().constData(), stderr);
+        return line.exitCode;
+    }
+
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Kestrix"));
+    QApplication::setApplicationVersion(Version());
+    // Ties the windows to the desktop entry (its name and icon in task bars).
+    QGuiApplication::setDesktopFileName(QStringLiteral(KESTRIX_APP_ID));
+    auto main = Start();
+    if (const QString errors = OpenTools(*main, line.tools); !errors.isEmpty())
+        std::fputs(errors.toLocal8Bit().constData(), stderr);
+    return app.exec();
+}
+
+} // namespace Startup

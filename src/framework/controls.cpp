@@ -1,0 +1,79 @@
+#include "controls.h"
+
+#include "toolui.h"
+#include "selectall.h"
+#include "twips.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QToolButton>
+
+namespace Controls {
+
+QLabel *Label(QWidget *parent, const char *name, const QString &text, double left, double top)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    label->adjustSize();
+    Twips::SetLeft(label, left);
+    Twips::SetTop(label, top);
+    return label;
+}
+
+QLabel *Label(QWidget *parent, const char *name, const QString &text, double left, double top,
+              double width, double height)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Twips::Place(label, left, top, width, height);
+    return label;
+}
+
+QLineEdit *LineEdit(QWidget *parent, const char *name, double left, double top, double width,
+                    double height)
+{
+    auto *box = new QLineEdit(parent);
+    box->setObjectName(QLatin1String(name));
+    Twips::Place(box, left, top, width, height);
+    return box;
+}
+
+QLineEdit *InputLine(QWidget *parent, const char *name, double left, double top, double width,
+                     double height)
+{
+    QLineEdit *box = LineEdit(parent, name, left, top, width, height);
+    SelectAllOnFocus::Install(box);
+    return box;
+}
+
+QLineEdit *ResultLine(QWidget *parent, const char *name, double left, double top, double width,
+                      double height)
+{
+    QLineEdit *box = LineEdit(parent, name, left, top, width, height);
+    ToolUi::StyleResultBox(box);
+    return box;
+}
+
+QToolButton *EllipsisButton(QWidget *parent, const char *name, double left, double top,
+                            double width, double height)
+{
+    auto *button = new QToolButton(parent);
+    button->setObjectName(QLatin1String(name));
+    button->setText(QStringLiteral("..."));
+    Twips::Place(button, left, top, width, height);
+    return button;
+}
+
+QPlainTextEdit *TextArea(QWidget *parent, const char *name, double left, double top,
+                         double width, double height)
+{
+    auto *box = new QPlainTextEdit(parent);
+    box->setObjectName(QLatin1String(name));
+    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Twips::Place(box, left, top, width, height);
+    return box;
+}
+
+} // namespace Controls

@@ -1,0 +1,621 @@
+#include "mainwindow.h"
+
+#include "catalogue.h"
+#include "aboutdialog.h"
+#include "icons.h"
+#include "userlayout.h"
+#include "toolfactory.h"
+#include "tooltreefilter.h"
+#include "toolwindow.h"
+#include "twips.h"
+#include "toolui.h"
+
+#include <QActionGroup>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
+#include <QTreeWidget>
+#include <QUrl>
+#include <cmath>
+
+namespace {
+
+constexpr int KeyRole = Qt::UserRole;
+constexpr int ExpandedIconRole = Qt::UserRole + 1;
+constexpr int CollapsedIconRole = Qt::UserRole + 2;
+
+// The sidebar reports its own size changes, which drive the sidebar layout.
+class SidebarPanel : public QWidget
+{
+public:
+    std::function<void()> onResize;
+    using QWidget::QWidget;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QWidget::resizeEvent(event);
+        if (onResize)
+            onResize();
+    }
+};
+
+// A caption as its frame shows it. Qt takes "[*]" for the place of the
+// modified mark, which no tool window sets, and "[*][*]" for the text "[*]".
+QString shownCaption(const QString &title)
+{
+    const QLatin1String mark("[*]");
+    QString shown;
+    qsizetype from = 0;
+    for (qsizetype at = title.indexOf(mark); at >= 0; at = title.indexOf(mark, from)) {
+        shown += QStringView(title).mid(from, at - from);
+        qsizetype run = 0;
+        for (from = at; QStringView(title).mid(from).startsWith(mark); from += mark.size())
+            ++run;
+        shown += QString(mark).repeated(run / 2);
+    }
+    shown += QStringView(title).mid(from);
+    return shown;
+}
+
+} // namespace
+
+MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("mdiMain"));
+    setWindowTitle(QStringLiteral("Kestrix"));
+    setWindowIcon(Icons::Get(QStringLiteral("kestrix")));
+
+    auto *central = new QWidget(this);
+    auto *row = new QHBoxLayout(central);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+
+    auto *sidebar = new SidebarPanel(central);
+    m_pctSidebar = sidebar;
+    m_pctSidebar->setObjectName(QStringLiteral("pctSidebar"));
+    m_pctSidebar->setFixedWidth(Twips::ToPxX(2460, this));
+
+    m_tvTools = new QTreeWidget(m_pctSidebar);
+    m_tvTools->setObjectName(QStringLiteral("tvTools"));
+    m_tvTools->setHeaderHidden(true);
+    m_tvTools->setColumnCount(1);
+    m_tvTools->setExpandsOnDoubleClick(true);
+    // Long captions scroll sideways instead of being cut short.
+    m_tvTools->header()->setStretchLastSection(false);
+    m_tvTools->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // The header is hidden: measuring its caption would only load a bold font.
+    m_tvTools->headerItem()->setSizeHint(0, QSize(0, 0));
+    m_tvTools->installEventFilter(this);
+
+    // The filter box stands where the tree's top margin was; the tree starts
+    // one margin below it.
+    m_txtToolFilter = new QLineEdit(m_pctSidebar);
+    m_txtToolFilter->setObjectName(QStringLiteral("txtToolFilter"));
+    m_txtToolFilter->setPlaceholderText(tr("Find a tool (Ctrl+K)"));
+    m_txtToolFilter->setClearButtonEnabled(false);
+    const double filterHeight = Twips::FromPxY(m_txtToolFilter->sizeHint().height(), this);
+    Twips::Place(m_txtToolFilter, 60, 60, 2292, filterHeight);
+    Twips::Place(m_tvTools, 60, 60 + filterHeight + 60, 2292, 5592 - filterHeight - 60);
+    setTabOrder(m_txtToolFilter, m_tvTools);
+    new ToolTreeFilter(m_txtToolFilter, m_tvTools, [this](QTreeWidgetItem *) { openSelected(); });
+    // Ctrl+K reaches the box from anywhere in this window, also from a tool
+    // window whose box would take the keys for itself.
+    qApp->installEventFilter(this);
+
+    m_lblHSlide = new QLabel(m_pctSidebar);
+    m_lblHSlide->setObjectName(QStringLiteral("lblHSlide"));
+    m_lblHSlide->setAutoFillBackground(true);
+    Twips::Place(m_lblHSlide, 2400, 0, 72, 5688);
+    // Drawn at the screen's pixel ratio, so the cursor stays sharp at high DPI.
+    m_lblHSlide->setCursor(QCursor(Icons::Pixmap(QStringLiteral("splitter"), 32, devicePixelRatioF())));
+    SetSplitterColour(palette().color(QPalette::Button));
+    m_lblHSlide->installEventFilter(this);
+
+    m_mdiArea = new QMdiArea(central);
+    m_mdiArea->setObjectName(QStringLiteral("mdiArea"));
+    m_mdiArea->setBackground(palette().brush(QPalette::Dark)); // application workspace
+    m_mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    connect(m_mdiArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow *frame) {
+        // Qt reports the active child again when the program itself gets the
+        // focus back from another application; that is no new activation.
+        if (!frame || frame == m_lastActivated)
+            return;
+        m_lastActivated = frame;
+        if (auto *tool = qobject_cast<ToolWindow *>(frame->widget()))
+            tool->Activated();
+    });
+
+    row->addWidget(m_pctSidebar);
+    row->addWidget(m_mdiArea, 1);
+    setCentralWidget(central);
+
+    sidebar->onResize = [this] { SidebarLayout(); };
+
+    BuildMenus();
+    BuildToolTree();
+
+    resize(Twips::ToPxX(7368, this), Twips::ToPxY(5688, this));
+}
+
+MainWindow::~MainWindow()
+{
+    // Tool windows unregister as they go; the list must outlive them.
+    const auto windows = m_openWindows.Windows();
+    for (ToolWindow *w : windows) {
+        QWidget *outer = w->SubWindow() ? static_cast<QWidget *>(w->SubWindow()) : w;
+        delete outer;
+    }
+}
+
+void MainWindow::BuildMenus()
+{
+    auto addItem = [this](QMenu *menu, const char *name, const QString &caption,
+                          auto handler) {
+        QAction *action = menu->addAction(caption);
+        action->setObjectName(QLatin1String(name));
+        connect(action, &QAction::triggered, this, handler);
+        return action;
+    };
+
+    QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
+    file->setObjectName(QStringLiteral("mnuFile"));
+    addItem(file, "mnuFileClose", QStringLiteral("Close"), [this] { close(); });
+
+    QMenu *view = menuBar()->addMenu(QStringLiteral("&Layout"));
+    view->setObjectName(QStringLiteral("mnuView"));
+    addItem(view, "mnuLayoutSave", QStringLiteral("Save Layout"), [this] { SaveLayout(); });
+    addItem(view, "mnuLayoutReload", QStringLiteral("Reload layout"), [this] { ReloadLayout(); });
+
+    m_mnuWindowS = menuBar()->addMenu(QStringLiteral("&Windows"));
+    m_mnuWindowS->setObjectName(QStringLiteral("mnuWindowS"));
+    addItem(m_mnuWindowS, "mnuWindowCascade", QStringLiteral("Cascade"),
+            [this] { Cascade(); });
+    addItem(m_mnuWindowS, "mnuWindowTileH", QStringLiteral("Tile Horizontal"),
+            [this] { Tile(Qt::Vertical); });
+    addItem(m_mnuWindowS, "mnuWindowTileV", QStringLiteral("Tile Vertical"),
+            [this] { Tile(Qt::Horizontal); });
+    addItem(m_mnuWindowS, "mnuWindowArrangeIcon", QStringLiteral("Arrange Icons"), [this] {
+        // Line the minimised windows up along the bottom edge, left to right.
+        const QRect area = m_mdiArea->viewport()->rect();
+        int x = 0;
+        int y = area.bottom() + 1;
+        const auto frames = m_mdiArea->subWindowList(QMdiArea::CreationOrder);
+        for (QMdiSubWindow *f : frames) {
+            if (!f->isMinimized())
+                continue;
+            const QSize s = f->size();
+            if (x > 0 && x + s.width() > area.width()) {
+                x = 0;
+                y -= s.height();
+            }
+            if (x == 0 && y == area.bottom() + 1)
+                y -= s.height();
+            f->move(x, y);
+            x += s.width();
+        }
+    });
+    QAction *sep = m_mnuWindowS->addSeparator();
+    sep->setObjectName(QStringLiteral("mnuWindowSep"));
+    addItem(m_mnuWindowS, "mnuWindowsCloseAll", QStringLiteral("Close All"), [this] { CloseAll(); });
+    connect(m_mnuWindowS, &QMenu::aboutToShow, this, [this] { FillWindowList(); });
+
+    QMenu *help = menuBar()->addMenu(QStringLiteral("&Help"));
+    help->setObjectName(QStringLiteral("mnuHelp"));
+    addItem(help, "mnuHelpHomePage", QStringLiteral("Visit the Kestrix Homepage"),
+            [this] { OpenHomePage(); });
+    addItem(help, "mnuHelpAbout", QStringLiteral("About"), [this] { ShowAbout(); });
+}
+
+// Tiling "horizontally" stacks the windows one above the other, each the full
+// width (the windows run along a vertical line); "vertically" sets them side
+// by side, each the full height.
+void MainWindow::Tile(Qt::Orientation stacking)
+{
+    QList<QMdiSubWindow *> shown;
+    for (QMdiSubWindow *f : m_mdiArea->subWindowList(QMdiArea::CreationOrder))
+        if (f->isVisible() && !f->isMinimized())
+            shown << f;
+    if (shown.isEmpty())
+        return;
+    const QRect area = m_mdiArea->viewport()->rect();
+    const int n = int(shown.size());
+    for (int i = 0; i < n; ++i) {
+        shown[i]->showNormal();
+        if (stacking == Qt::Vertical) {
+            const int h = area.height() / n;
+            shown[i]->setGeometry(0, i * h, area.width(), h);
+        } else {
+            const int w = area.width() / n;
+            shown[i]->setGeometry(i * w, 0, w, area.height());
+        }
+    }
+}
+
+// Qt's own cascade sizes the windows by their size hints, which shrinks tool
+// windows that place their controls by hand to a bare title bar. This one
+// keeps each window's size and only staggers the windows, each one title bar
+// further down and to the right, with the active window last and on top.
+void MainWindow::Cascade()
+{
+    QList<QMdiSubWindow *> frames;
+    QMdiSubWindow *active = m_mdiArea->activeSubWindow();
+    for (QMdiSubWindow *f : m_mdiArea->subWindowList(QMdiArea::CreationOrder))
+        if (f->isVisible() && !f->isMinimized() && f != active)
+            frames << f;
+    if (active && active->isVisible() && !active->isMinimized())
+        frames << active;
+    if (frames.isEmpty())
+        return;
+
+    QStyleOptionTitleBar option;
+    option.initFrom(frames.first());
+    const int step = std::max(1, frames.first()->style()->pixelMetric(
+                                     QStyle::PM_TitleBarHeight, &option, frames.first()));
+    const QRect area = m_mdiArea->viewport()->rect();
+    // Start over at the top left once the staircase reaches half the area.
+    const int perRun = std::max(1, std::min(area.width(), area.height()) / 2 / step);
+    for (int i = 0; i < int(frames.size()); ++i) {
+        QMdiSubWindow *f = frames[i];
+        if (f->isMaximized())
+            f->showNormal();
+        const int offset = (i % perRun) * step;
+        const QSize keep = f->size();
+        const int w = std::max(f->minimumWidth(), std::min(keep.width(), area.width() - offset));
+        const int h = std::max(f->minimumHeight(), std::min(keep.height(), area.height() - offset));
+        f->setGeometry(offset, offset, w, h);
+        f->raise();
+    }
+    if (active)
+        m_mdiArea->setActiveSubWindow(active);
+}
+
+void MainWindow::FillWindowList()
+{
+    for (QAction *a : std::as_const(m_windowListActions)) {
+        m_mnuWindowS->removeAction(a);
+        a->deleteLater();
+    }
+    m_windowListActions.clear();
+
+    const auto frames = m_mdiArea->subWindowList(QMdiArea::CreationOrder);
+    if (frames.isEmpty())
+        return;
+    m_windowListActions << m_mnuWindowS->addSeparator();
+    QMdiSubWindow *active = m_mdiArea->activeSubWindow();
+    int number = 1;
+    for (QMdiSubWindow *frame : frames) {
+        QString caption = shownCaption(frame->windowTitle());
+        caption.replace(QLatin1Char('&'), QLatin1String("&&"));
+        const QString text = number <= 9
+            ? QStringLiteral("&%1 %2").arg(number).arg(caption)
+            : QStringLiteral("%1 %2").arg(number).arg(caption);
+        ++number;
+        QAction *a = m_mnuWindowS->addAction(text);
+        a->setCheckable(true);
+        a->setChecked(frame == active);
+        QPointer<QMdiSubWindow> target = frame;
+        connect(a, &QAction::triggered, this, [this, target] {
+            if (!target)
+                return;
+            if (target->isMinimized())
+                target->showNormal();
+            m_mdiArea->setActiveSubWindow(target);
+        });
+        m_windowListActions << a;
+    }
+}
+
+void MainWindow::BuildToolTree()
+{
+    const QIcon closed = Icons::Get(QStringLiteral("closed"));
+    const QIcon open = Icons::Get(QStringLiteral("open"));
+    const QIcon leaf = Icons::Get(QStringLiteral("leaf"));
+    for (const Catalogue::Category &category : Catalogue::Categories()) {
+        auto *node = new QTreeWidgetItem(m_tvTools, {QString::fromLatin1(category.caption)});
+        node->setData(0, KeyRole, QString::fromLatin1(category.key));
+        node->setIcon(0, closed);
+        node->setData(0, CollapsedIconRole, closed);
+        for (const Catalogue::Tool &tool : Catalogue::ToolsOf(QLatin1String(category.key))) {
+            auto *item = new QTreeWidgetItem(node, {QString::fromLatin1(tool.treeCaption)});
+            item->setData(0, KeyRole, QString::fromLatin1(tool.treeKey));
+            item->setIcon(0, leaf);
+        }
+    }
+    // Every node showing "closed" shows "open" while expanded.
+    for (int i = 0; i < m_tvTools->topLevelItemCount(); ++i) {
+        QTreeWidgetItem *node = m_tvTools->topLevelItem(i);
+        if (node->data(0, CollapsedIconRole).isValid())
+            node->setData(0, ExpandedIconRole, open);
+    }
+    connect(m_tvTools, &QTreeWidget::itemExpanded, this, [](QTreeWidgetItem *item) {
+        const QVariant icon = item->data(0, ExpandedIconRole);
+        if (icon.isValid())
+            item->setIcon(0, icon.value<QIcon>());
+    });
+    connect(m_tvTools, &QTreeWidget::itemCollapsed, this, [](QTreeWidgetItem *item) {
+        const QVariant icon = item->data(0, CollapsedIconRole);
+        if (icon.isValid())
+            item->setIcon(0, icon.value<QIcon>());
+    });
+    connect(m_tvTools, &QTreeWidget::itemDoubleClicked, this,
+            [this](QTreeWidgetItem *item) {
+                m_tvTools->setCurrentItem(item);
+                openSelected();
+            });
+}
+
+void MainWindow::openSelected()
+{
+    QTreeWidgetItem *item = m_tvTools->currentItem();
+    if (!item)
+        return;
+    OpenTool(item->data(0, KeyRole).toString());
+}
+
+void MainWindow::FocusToolFilter()
+{
+    m_txtToolFilter->setFocus(Qt::ShortcutFocusReason);
+    m_txtToolFilter->selectAll();
+}
+
+ToolWindow *MainWindow::OpenTool(const QString &treeKey)
+{
+    const auto tool = Catalogue::LookupKey(treeKey);
+    if (!tool)
+        return nullptr;
+    ToolWindow *window = ToolFactory::Create(tool->windowClass);
+    if (!window)
+        return nullptr;
+    window->SetWindowType(tool->windowType);
+    QMdiSubWindow *frame = AddToolWindow(window, [window, type = tool->windowType](QMdiSubWindow *frame) {
+        QStyleOptionTitleBar option;
+        option.initFrom(frame);
+        const int captionHeight =
+            frame->style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, frame);
+        if (const auto size = Catalogue::AppliedDefaultSize(type, captionHeight,
+                                                            Twips::PerPixelY(frame)))
+            frame->resize(Twips::ToPxX(size->width, frame), Twips::ToPxY(size->height, frame));
+        else if (const auto design = window->DesignSize())
+            frame->resize(Twips::ToPxX(design->width(), frame),
+                          Twips::ToPxY(design->height(), frame));
+    });
+    frame->show();
+    m_mdiArea->setActiveSubWindow(frame);
+    return window;
+}
+
+ToolWindow *MainWindow::ReopenWindow(const std::shared_ptr<LayoutRecord> &record)
+{
+    const QString windowClass = Catalogue::ClassOf(record->WinType);
+    if (windowClass.isEmpty())
+        return nullptr;
+    ToolWindow *window = ToolFactory::Create(windowClass);
+    if (!window)
+        return nullptr;
+    if (record->WinType == 33)
+        window->SetFileName(record->FileName);
+    window->SetWindowType(record->WinType);
+    QMdiSubWindow *frame = AddToolWindow(window, [&record](QMdiSubWindow *frame) {
+        frame->setGeometry(Twips::ToPxX(record->Left, frame), Twips::ToPxY(record->Top, frame),
+                           Twips::ToPxX(record->Width, frame), Twips::ToPxY(record->Height, frame));
+    });
+    window->SetInLayout(true);
+    window->SetWindow(record);
+    frame->show();
+    return window;
+}
+
+std::unique_ptr<UserLayout> MainWindow::ReadLayout()
+{
+    return std::make_unique<UserLayout>(
+        [this](const std::shared_ptr<LayoutRecord> &record) { ReopenWindow(record); });
+}
+
+QMdiSubWindow *MainWindow::AddToolWindow(ToolWindow *window,
+                                      const std::function<void(QMdiSubWindow *)> &place)
+{
+    // A frame elides and shapes its caption again on every change of its
+    // geometry; it gets the caption once it stands in its place.
+    m_openWindows.Register(window);
+    const QString caption = window->windowTitle();
+    window->setWindowTitle(QString());
+    QMdiSubWindow *frame = m_mdiArea->addSubWindow(window);
+    frame->setAttribute(Qt::WA_DeleteOnClose);
+    if (place)
+        place(frame);
+    window->setWindowTitle(caption);
+    return frame;
+}
+
+void MainWindow::SetSetup(std::unique_ptr<UserLayout> setup)
+{
+    m_setup = std::move(setup);
+}
+
+double MainWindow::SidebarWidth() const { return Twips::FromPxX(m_pctSidebar->width(), this); }
+
+void MainWindow::SetSidebarWidth(double twips)
+{
+    if (twips < 0)
+        return;
+    m_pctSidebar->setFixedWidth(Twips::ToPxX(twips, this));
+    SidebarLayout();
+}
+
+void MainWindow::SidebarLayout()
+{
+    const double panelWidth = Twips::FromPxX(m_pctSidebar->width(), this);
+    const double panelHeight = Twips::FromPxY(m_pctSidebar->height(), this);
+    const double slideWidth = Twips::Width(m_lblHSlide);
+
+    Twips::SetTop(m_lblHSlide, 0);
+    Twips::SetHeight(m_lblHSlide, panelHeight);
+    if (panelWidth - slideWidth >= 0)
+        Twips::SetLeft(m_lblHSlide, panelWidth - slideWidth);
+    Twips::SetWidth(m_tvTools, panelWidth - Twips::Left(m_tvTools) - slideWidth);
+    Twips::SetWidth(m_txtToolFilter, Twips::Width(m_tvTools));
+    // The tree keeps a bottom margin as wide as its left one.
+    Twips::SetHeight(m_tvTools, panelHeight - Twips::Top(m_tvTools) - Twips::Left(m_tvTools));
+    if (m_setup)
+        m_setup->SetSidebarWidth(qint16(std::clamp(std::nearbyint(panelWidth), -32768.0, 32767.0)));
+}
+
+void MainWindow::SetSplitterColour(const QColor &colour)
+{
+    QPalette p = m_lblHSlide->palette();
+    p.setColor(QPalette::Window, colour);
+    m_lblHSlide->setPalette(p);
+}
+
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_K && key->modifiers() == Qt::ControlModifier
+            && watched->isWidgetType() && static_cast<QWidget *>(watched)->window() == this) {
+            FocusToolFilter();
+            return true;
+        }
+    }
+    if (watched == m_lblHSlide) {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress: {
+            auto *e = static_cast<QMouseEvent *>(event);
+            if (e->button() != Qt::LeftButton)
+                break;
+            m_dragging = true;
+            SetSplitterColour(QColor(160, 160, 160));
+            m_grabOffset = float(Twips::FromPxX(qRound(e->position().x()), this));
+            return true;
+        }
+        case QEvent::MouseMove: {
+            if (!m_dragging)
+                break;
+            auto *e = static_cast<QMouseEvent *>(event);
+            const double x = Twips::FromPxX(qRound(e->position().x()), this);
+            const double newLeft = Twips::Left(m_lblHSlide) + x - m_grabOffset;
+            const double outerWidth = Twips::FromPxX(frameGeometry().width(), this);
+            if (newLeft >= 1440 && newLeft <= outerWidth - 1440) {
+                Twips::SetLeft(m_lblHSlide, newLeft);
+                SetSidebarWidth(newLeft + Twips::Width(m_lblHSlide));
+            }
+            return true;
+        }
+        case QEvent::MouseButtonRelease: {
+            auto *e = static_cast<QMouseEvent *>(event);
+            if (e->button() != Qt::LeftButton)
+                break;
+            m_dragging = false;
+            SetSplitterColour(palette().color(QPalette::Button));
+            return true;
+        }
+        default:
+            break;
+        }
+    } else if (watched == m_tvTools && event->type() == QEvent::KeyPress) {
+        // Enter opens the selected tool, as a double-click does.
+        auto *e = static_cast<QKeyEvent *>(event);
+        if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+            QTreeWidgetItem *item = m_tvTools->currentItem();
+            if (item && item->childCount() == 0) {
+                openSelected();
+                return true;
+            }
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::CloseAll()
+{
+    // Windows leave the list as they close: walk a copy of it.
+    QList<QPointer<ToolWindow>> windows;
+    for (ToolWindow *w : m_openWindows.Windows())
+        windows << w;
+    for (const QPointer<ToolWindow> &w : std::as_const(windows)) {
+        if (!w)
+            continue;
+        if (QMdiSubWindow *frame = w->SubWindow())
+            frame->close();
+        else
+            w->close();
+    }
+}
+
+void MainWindow::SaveLayout()
+{
+    if (!m_setup)
+        return;
+    m_setup->Clear();
+    for (ToolWindow *w : m_openWindows.Windows())
+        m_setup->AddWindow(w, false);
+    QString error;
+    if (!m_setup->Save(&error) && !error.isEmpty())
+        ToolUi::ShowMessage(this,
+                               QStringLiteral("The layout was not saved.\n\n%1").arg(error),
+                               QMessageBox::Warning, QMessageBox::Ok);
+}
+
+void MainWindow::ReloadLayout()
+{
+    CloseAll();
+    if (m_openWindows.Count() > 0) {
+        ToolUi::ShowMessage(this,
+                               QStringLiteral("Not all windows were closed.  The layout cannot be reloaded."),
+                               QMessageBox::Warning, QMessageBox::Ok);
+        return;
+    }
+    SetSetup(ReadLayout());
+    if (m_setup->SidebarWidth() != 0)
+        SetSidebarWidth(m_setup->SidebarWidth());
+    else
+        SidebarLayout(); // the new layout must hold the current width too
+}
+
+void MainWindow::ShowAbout()
+{
+    AboutDialog about(this);
+    about.exec();
+}
+
+QString MainWindow::HomePageUrl()
+{
+    QString base = QStringLiteral(KESTRIX_HOMEPAGE_URL);
+    while (base.endsWith(QLatin1Char('/')))
+        base.chop(1);
+    return base + QStringLiteral("/kestrix/");
+}
+
+void MainWindow::OpenHomePage()
+{
+    QDesktopServices::openUrl(QUrl(HomePageUrl()));
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    const auto windows = m_openWindows.Windows();
+    for (ToolWindow *w : windows) {
+        if (!w->QueryUnload()) {
+            event->ignore();
+            return;
+        }
+    }
+    for (ToolWindow *w : windows)
+        w->CloseWithoutQuery();
+    event->accept();
+}

@@ -1,0 +1,96 @@
+#pragma once
+// The main window: the tool tree in a sidebar with a draggable splitter, the
+// area that holds the tool windows, and the menus.
+#include "openwindows.h"
+
+#include <QMainWindow>
+#include <QPointer>
+#include <functional>
+#include <memory>
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+class QTreeWidget;
+class QTreeWidgetItem;
+class ToolWindow;
+class UserLayout;
+class LayoutRecord;
+
+class MainWindow : public QMainWindow
+{
+    Q_OBJECT
+public:
+    explicit MainWindow(QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    // Opens one more window of the tool with this tree key; null when the key
+    // is not a tool's or its window class is not available.
+    ToolWindow *OpenTool(const QString &treeKey);
+
+    // Registers a created tool window in the open-window list and puts it into
+    // a child frame (not yet shown); `place` sizes or places the frame.
+    QMdiSubWindow *AddToolWindow(ToolWindow *window,
+                                 const std::function<void(QMdiSubWindow *)> &place = {});
+
+    // Reopens the window of one layout record at the record's place and size.
+    ToolWindow *ReopenWindow(const std::shared_ptr<LayoutRecord> &record);
+
+    // A new layout read from the user's file, reopening its windows here.
+    std::unique_ptr<UserLayout> ReadLayout();
+
+    OpenWindows &OpenToolWindows() { return m_openWindows; }
+    QMdiArea *MdiArea() const { return m_mdiArea; }
+    QTreeWidget *ToolTree() const { return m_tvTools; }
+    QLineEdit *ToolFilter() const { return m_txtToolFilter; }
+
+    // Ctrl+K: the keyboard goes to the tool filter box, its text selected.
+    void FocusToolFilter();
+
+    UserLayout *Setup() const { return m_setup.get(); }
+    void SetSetup(std::unique_ptr<UserLayout> setup);
+
+    // Sidebar width in twips.
+    double SidebarWidth() const;
+    void SetSidebarWidth(double twips);
+
+    // Menu commands.
+    void CloseAll();
+    void SaveLayout();
+    void ReloadLayout();
+    void ShowAbout();
+    void OpenHomePage();
+    static QString HomePageUrl();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void BuildToolTree();
+    void BuildMenus();
+    void SidebarLayout();
+    void FillWindowList();
+    void Tile(Qt::Orientation stacking);
+    void Cascade();
+    void SetSplitterColour(const QColor &colour);
+    void openSelected();
+
+    OpenWindows m_openWindows;
+    std::unique_ptr<UserLayout> m_setup;
+
+    QWidget *m_pctSidebar = nullptr;
+    QTreeWidget *m_tvTools = nullptr;
+    QLineEdit *m_txtToolFilter = nullptr;
+    QLabel *m_lblHSlide = nullptr;
+    QMdiArea *m_mdiArea = nullptr;
+    QMenu *m_mnuWindowS = nullptr;
+    QList<QAction *> m_windowListActions;
+
+    QPointer<QMdiSubWindow> m_lastActivated;
+    bool m_dragging = false;
+    float m_grabOffset = 0; // twips inside the splitter where the drag began
+};

@@ -1,0 +1,115 @@
+#include "userlayout.h"
+
+#include "layoutfile.h"
+#include "programfolder.h"
+#include "textfile.h"
+#include "toolwindow.h"
+#include "twips.h"
+#include "username.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QMdiSubWindow>
+#include <cmath>
+#include <filesystem>
+#include <system_error>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+// Whether this process may create files in the folder, judged with the
+// credentials that file operations use (a read-only mount counts as not).
+static bool folderWritable(const QString &folder)
+{
+    const QByteArray native = QFile::encodeName(folder);
+    return ::faccessat(AT_FDCWD, native.constData(), W_OK | X_OK, AT_EACCESS) == 0;
+}
+
+UserLayout::UserLayout(const Reopen &reopen)
+{
+    const auto user = UserName::Current();
+    if (!user)
+        return;
+    m_besidePath = LayoutFile::PathFor(ProgramFolder::Path(), *user);
+    const QString dataFolder = ProgramFolder::UserDataPath();
+    if (!dataFolder.isEmpty())
+        m_dataPath = LayoutFile::PathFor(dataFolder, *user);
+    // The file beside the program, else the one in the user's data folder.
+    // Where the program folder cannot be written, "Save Layout" writes to the
+    // data folder, so a file there is the newer one and comes first.
+    const bool beside = QFileInfo::exists(m_besidePath);
+    const bool data = !m_dataPath.isEmpty() && QFileInfo::exists(m_dataPath);
+    if (beside && data && !folderWritable(ProgramFolder::Path()))
+        m_path = m_dataPath;
+    else if (beside)
+        m_path = m_besidePath;
+    else if (data)
+        m_path = m_dataPath;
+    else
+        return;
+    const auto text = TextFile::Read(m_path, LayoutFile::MaxBytes);
+    if (!text)
+        return;
+    const auto content = LayoutFile::Parse(*text);
+    if (!content)
+        return;
+    m_windows = content->records;
+    m_sidebarWidth = content->sidebarWidth;
+    if (!reopen)
+        return;
+    for (const auto &record : std::as_const(m_windows))
+        reopen(record);
+}
+
+static qint32 roundTwips(double twips)
+{
+    return qint32(std::nearbyint(twips)); // halves to even
+}
+
+void UserLayout::AddWindow(ToolWindow *window, bool SaveFlag)
+{
+    auto record = std::make_shared<LayoutRecord>();
+    if (window) {
+        record->WinType = window->GetWindowType();
+        record->FileName = window->FileName();
+        const QWidget *frame = window->SubWindow() ? static_cast<QWidget *>(window->SubWindow())
+                                                   : window;
+        const QRect g = frame->geometry();
+        record->Left = roundTwips(Twips::FromPxX(g.x(), frame));
+        record->Top = roundTwips(Twips::FromPxY(g.y(), frame));
+        record->Width = roundTwips(Twips::FromPxX(g.width(), frame));
+        record->Height = roundTwips(Twips::FromPxY(g.height(), frame));
+        window->SetWindow(record);
+        window->SetInLayout(true);
+    }
+    m_windows.append(record);
+    if (SaveFlag)
+        Save();
+}
+
+bool UserLayout::Save(QString *error)
+{
+    if (m_besidePath.isEmpty())
+        return false;
+    const QString text = LayoutFile::Format(m_windows, m_sidebarWidth);
+    QString besideError;
+    if (TextFile::Save(m_besidePath, text, &besideError))
+        return true;
+    QStringList reasons{QDir::toNativeSeparators(m_besidePath) + QStringLiteral(": ") + besideError};
+    if (!m_dataPath.isEmpty()) {
+        std::error_code made;
+        std::filesystem::create_directories(
+            std::filesystem::path(QFile::encodeName(QFileInfo(m_dataPath).path()).toStdString()), made);
+        QString dataError;
+        if (made)
+            dataError = QString::fromLocal8Bit(made.message());
+        else if (TextFile::Save(m_dataPath, text, &dataError))
+            return true;
+        reasons << QDir::toNativeSeparators(m_dataPath) + QStringLiteral(": ") + dataError;
+    }
+    if (error)
+        *error = reasons.join(QLatin1Char('\n'));
+    return false;
+}
+
+void UserLayout::Clear() { m_windows.clear(); }

@@ -1,0 +1,60 @@
+#include "calendarcontrols.h"
+
+#include "toolui.h"
+#include "controls.h"
+#include "twips.h"
+
+#include <QFocusEvent>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace CalendarControls {
+
+namespace {
+constexpr double Margin = 120;
+
+// A line edit selects all of its text when tabbed into; a date field keeps
+// the caret at the end instead, so that typing corrects the date.
+class DateBox : public QLineEdit
+{
+public:
+    using QLineEdit::QLineEdit;
+
+protected:
+    void focusInEvent(QFocusEvent *event) override
+    {
+        QLineEdit::focusInEvent(event);
+        if (hasSelectedText())
+            end(false);
+    }
+};
+} // namespace
+
+QLabel *MakeLabel(QWidget *parent, const char *name, const QString &text, double top,
+                  double width)
+{
+    return Controls::Label(parent, name, text, Margin, top, width, 252);
+}
+
+QLineEdit *MakeDateBox(QWidget *parent, const char *name, double top)
+{
+    auto *box = new DateBox(parent);
+    box->setObjectName(QLatin1String(name));
+    Twips::Place(box, Margin, top, 4092, 312);
+    return box;
+}
+
+QLineEdit *MakeResultBox(QWidget *parent, double top)
+{
+    return Controls::ResultLine(parent, "txtResult", 420, top, 3792, 288);
+}
+
+void ShowResult(QLineEdit *box, const QString &text)
+{
+    if (box->text() == text)
+        return;
+    box->setText(text);
+    box->setCursorPosition(0);
+}
+
+} // namespace CalendarControls

@@ -1,0 +1,50 @@
+#pragma once
+// The date calculator: weekday (window type 28), day of the year (29), time
+// until a moment, counting down each second (31), and week number (32) of
+// one typed date.
+#include "daycounts.h"
+#include "toolwindow.h"
+
+#include <QDateTime>
+#include <functional>
+#include <optional>
+
+class QLabel;
+class QLineEdit;
+class QTimer;
+class QToolButton;
+
+class DateCalculatorWindow : public ToolWindow
+{
+    Q_OBJECT
+public:
+    explicit DateCalculatorWindow(QWidget *parent = nullptr);
+
+    void SetWindowType(int type) override;
+    void Activated() override;
+
+    // Where "now" comes from: the computer's local time unless a test sets
+    // its own clock.
+    using Clock = std::function<QDateTime()>;
+    void SetClock(Clock clock);
+
+    // Reads the date and writes the result of the window's tool.
+    void ComputeDateResult();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    bool countsDown() const;
+    void tmr_Timer();
+
+    QLabel *Label1;
+    QLineEdit *txtDate;
+    QLabel *lblResult;
+    QToolButton *cmdResult;
+    QLineEdit *txtResult;
+    QTimer *tmr;
+
+    Clock m_clock;
+    std::optional<DayCounts::Tool> m_tool;
+};

@@ -1,0 +1,49 @@
+#include "timebetweenwindow.h"
+
+#include "toolui.h"
+#include "calendarcontrols.h"
+#include "resizerule.h"
+#include "spans.h"
+#include "twips.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+
+TimeBetweenWindow::TimeBetweenWindow(QWidget *parent) : ToolWindow(parent)
+{
+    setObjectName(QStringLiteral("frmCalendar2"));
+    setWindowTitle(QStringLiteral("Time Between"));
+
+    Label1 = CalendarControls::MakeLabel(this, "Label1", QStringLiteral("First Date"), 120, 1212);
+    txtDate1 = CalendarControls::MakeDateBox(this, "txtDate1", 360);
+    Label1->setBuddy(txtDate1);
+    Label2 = CalendarControls::MakeLabel(this, "Label2", QStringLiteral("Second Date"), 780, 1212);
+    txtDate2 = CalendarControls::MakeDateBox(this, "txtDate2", 1020);
+    Label2->setBuddy(txtDate2);
+    lblResult = CalendarControls::MakeLabel(this, "lblResult", QStringLiteral("Time Between"), 1500, 2472);
+    cmdResult = ToolUi::MakeCopyButton(this, QStringLiteral("cmdResult"),
+                                          [this] { return txtResult->text(); });
+    Twips::Place(cmdResult, 120, 1740, 312, 312);
+    txtResult = CalendarControls::MakeResultBox(this, 1740);
+    setTabOrder(txtDate1, txtDate2);
+    setTabOrder(txtDate2, cmdResult);
+    setTabOrder(cmdResult, txtResult);
+
+    connect(txtDate1, &QLineEdit::textChanged, this, &TimeBetweenWindow::ComputeTimeBetween);
+    connect(txtDate2, &QLineEdit::textChanged, this, &TimeBetweenWindow::ComputeTimeBetween);
+
+    resize(Twips::ToPxX(4368, this), Twips::ToPxY(2232, this));
+}
+
+void TimeBetweenWindow::ComputeTimeBetween()
+{
+    CalendarControls::ShowResult(txtResult,
+                              Spans::TimeBetween(txtDate1->text(), txtDate2->text(), QLocale()));
+}
+
+void TimeBetweenWindow::resizeEvent(QResizeEvent *event)
+{
+    ToolWindow::resizeEvent(event);
+    ResizeRule::Apply(InnerWidth(), txtDate1, {{txtDate2}, {txtResult, cmdResult}});
+}

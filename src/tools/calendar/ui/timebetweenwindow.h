@@ -1,0 +1,29 @@
+#pragma once
+// Time between two typed moments (window type 30).
+#include "toolwindow.h"
+
+class QLabel;
+class QLineEdit;
+class QToolButton;
+
+class TimeBetweenWindow : public ToolWindow
+{
+    Q_OBJECT
+public:
+    explicit TimeBetweenWindow(QWidget *parent = nullptr);
+
+    // Writes the span from the first date to the second into the result box.
+    void ComputeTimeBetween();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    QLabel *Label1;
+    QLineEdit *txtDate1;
+    QLabel *Label2;
+    QLineEdit *txtDate2;
+    QLabel *lblResult;
+    QToolButton *cmdResult;
+    QLineEdit *txtResult;
+};

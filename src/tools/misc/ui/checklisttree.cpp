@@ -1,0 +1,233 @@
+#include "checklisttree.h"
+
+#include "toolui.h"
+#include "checklist.h"
+
+#include <QCoreApplication>
+#include <QDrag>
+#include <QDragEnterEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPainter>
+#include <QStyledItemDelegate>
+
+namespace {
+
+const QString TaskMime = QStringLiteral("application/x-kestrix-task");
+
+// Hands the text of an ended in-place edit to the tree's owner, which may
+// change it or keep the old text.
+class LabelDelegate : public QStyledItemDelegate
+{
+public:
+    explicit LabelDelegate(ChecklistTree *tree) : QStyledItemDelegate(tree), m_tree(tree) {}
+
+    void setModelData(QWidget *editor, QAbstractItemModel *model,
+                      const QModelIndex &index) const override
+    {
+        auto *line = qobject_cast<QLineEdit *>(editor);
+        if (!line || !m_tree->onLabelEdited) {
+            QStyledItemDelegate::setModelData(editor, model, index);
+            return;
+        }
+        if (const auto text = m_tree->onLabelEdited(line->text()))
+            model->setData(index, *text, Qt::EditRole);
+    }
+
+private:
+    ChecklistTree *m_tree;
+};
+
+} // namespace
+
+ChecklistTree::ChecklistTree(QWidget *parent) : QTreeWidget(parent)
+{
+    // Names this tree among all trees of all running programs, so a task
+    // dragged from another checklist is never taken for one of this tree.
+    static quint64 trees = 0;
+    m_token = QByteArray::number(QCoreApplication::applicationPid()) + '/'
+        + QByteArray::number(++trees);
+
+    setHeaderHidden(true);
+    setColumnCount(1);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    // A click on the selected task starts an edit of its label, a double
+    // click ticks it instead.
+    setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);
+    setItemDelegate(new LabelDelegate(this));
+    setDragEnabled(true);
+    setAcceptDrops(true);
+    viewport()->setAcceptDrops(true);
+    setDragDropMode(QAbstractItemView::DragDrop);
+    setDropIndicatorShown(false); // the target task is framed instead
+    setExpandsOnDoubleClick(true);
+    // Closing a task that holds the selected one hides it: the selection
+    // moves up to the closed task, where it can be seen.
+    connect(this, &QTreeWidget::itemCollapsed, this, [this](QTreeWidgetItem *closed) {
+        QTreeWidgetItem *selected = SelectedTask();
+        if (selected && selected != closed && Checklist::IsWithin(selected, closed, TaskItems{}))
+            setCurrentItem(closed);
+    });
+}
+
+QTreeWidgetItem *ChecklistTree::SelectedTask() const
+{
+    const QList<QTreeWidgetItem *> selected = selectedItems();
+    return selected.isEmpty() ? nullptr : selected.first();
+}
+
+void ChecklistTree::CommitEdit()
+{
+    if (state() != EditingState)
+        return;
+    // Edits start on the current task, and moving away from it ends them.
+    const QModelIndex index = currentIndex();
+    QWidget *editor = indexWidget(index);
+    if (!editor)
+        return;
+    // An edit left as it began is no change; it is only closed.
+    auto *line = qobject_cast<QLineEdit *>(editor);
+    if (!line || line->text() != index.data(Qt::EditRole).toString())
+        commitData(editor);
+    closeEditor(editor, QAbstractItemDelegate::NoHint);
+}
+
+QItemSelectionModel::SelectionFlags ChecklistTree::selectionCommand(const QModelIndex &index,
+                                                               const QEvent *event) const
+{
+    const QItemSelectionModel::SelectionFlags command = QTreeWidget::selectionCommand(index, event);
+    if (!index.isValid()
+        || (command & (QItemSelectionModel::Deselect | QItemSelectionModel::Toggle)))
+        return QItemSelectionModel::NoUpdate;
+    return command;
+}
+
+void ChecklistTree::mousePressEvent(QMouseEvent *event)
+{
+    if (onMouseDown)
+        onMouseDown(itemAt(event->position().toPoint()));
+    QTreeWidget::mousePressEvent(event);
+}
+
+void ChecklistTree::keyPressEvent(QKeyEvent *event)
+{
+    QTreeWidgetItem *item = SelectedTask();
+    if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier && item
+        && state() != EditingState) {
+        if (onTick)
+            onTick(item);
+        event->accept();
+        return;
+    }
+    if (event->matches(QKeySequence::Copy) && item) {
+        ToolUi::CopyToClipboard(item->text(0));
+        event->accept();
+        return;
+    }
+    QTreeWidget::keyPressEvent(event);
+}
+
+// Only a task's own move: nothing is removed here when the drag ends, the
+// drop handler has already moved the task.
+void ChecklistTree::startDrag(Qt::DropActions)
+{
+    QTreeWidgetItem *item = currentItem();
+    if (!item)
+        return;
+    auto *drag = new QDrag(this);
+    drag->setMimeData(DragData());
+    const QRect shown = visualItemRect(item).intersected(viewport()->rect());
+    if (!shown.isEmpty()) {
+        drag->setPixmap(viewport()->grab(shown));
+        drag->setHotSpot(viewport()->mapFromGlobal(QCursor::pos()) - shown.topLeft());
+    }
+    drag->exec(Qt::MoveAction, Qt::MoveAction);
+    setDropTarget(nullptr);
+    stopAutoScroll();
+}
+
+QMimeData *ChecklistTree::DragData() const
+{
+    auto *data = new QMimeData;
+    data->setData(TaskMime, m_token);
+    return data;
+}
+
+bool ChecklistTree::fromHere(const QDropEvent *event) const
+{
+    const QMimeData *data = event->mimeData();
+    return data && data->hasFormat(TaskMime) && data->data(TaskMime) == m_token;
+}
+
+void ChecklistTree::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (!fromHere(event)) {
+        event->ignore();
+        return;
+    }
+    event->setDropAction(Qt::MoveAction);
+    event->accept();
+}
+
+void ChecklistTree::dragMoveEvent(QDragMoveEvent *event)
+{
+    if (!fromHere(event)) {
+        event->ignore();
+        return;
+    }
+    const QPoint at = event->position().toPoint();
+    QTreeWidgetItem *target = itemAt(at);
+    // Near the edges the list scrolls, so a task far away can be reached.
+    const QRect inner = viewport()->rect().adjusted(autoScrollMargin(), autoScrollMargin(),
+                                                    -autoScrollMargin(), -autoScrollMargin());
+    if (hasAutoScroll() && !inner.contains(at))
+        startAutoScroll();
+    if (target && canDrop && !canDrop(target)) {
+        setDropTarget(nullptr);
+        event->ignore(visualItemRect(target));
+        return;
+    }
+    setDropTarget(target);
+    event->setDropAction(Qt::MoveAction);
+    event->accept();
+}
+
+void ChecklistTree::dragLeaveEvent(QDragLeaveEvent *event)
+{
+    setDropTarget(nullptr);
+    stopAutoScroll();
+    event->accept();
+}
+
+void ChecklistTree::dropEvent(QDropEvent *event)
+{
+    setDropTarget(nullptr);
+    stopAutoScroll();
+    if (!fromHere(event)) {
+        event->ignore();
+        return;
+    }
+    event->setDropAction(Qt::MoveAction);
+    event->accept();
+    if (onDrop)
+        onDrop(itemAt(event->position().toPoint()));
+}
+
+void ChecklistTree::setDropTarget(QTreeWidgetItem *item)
+{
+    if (item == m_dropTarget)
+        return;
+    m_dropTarget = item;
+    viewport()->update();
+}
+
+void ChecklistTree::paintEvent(QPaintEvent *event)
+{
+    QTreeWidget::paintEvent(event);
+    if (!m_dropTarget)
+        return;
+    QPainter painter(viewport());
+    painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+    painter.drawRect(visualItemRect(m_dropTarget).adjusted(1, 1, -1, -1));
+}

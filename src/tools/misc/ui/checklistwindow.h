@@ -1,0 +1,89 @@
+#pragma once
+// The task checklist window: a tree of tasks with one root, ticked off one by
+// one, kept in a file of its own. A task with sub-tasks takes its state from
+// them. The content is set up on the first activation, so a window reopened
+// from the layout loads its file only when the user first comes to it.
+#include "toolwindow.h"
+
+class QPushButton;
+class QTreeWidgetItem;
+class ChecklistTree;
+
+class ChecklistWindow : public ToolWindow
+{
+    Q_OBJECT
+public:
+    explicit ChecklistWindow(QWidget *parent = nullptr);
+
+    void SetWindowType(int type) override;
+    bool QueryUnload() override;
+    void Activated() override;
+    // The design size. The main window opens the window's frame at it (as
+    // the frame's outer size); this hint is what the frame and a free-standing
+    // window start from before that.
+    QSize sizeHint() const override;
+
+    // Replaces the tree by the file FileName. False, after a message, when the
+    // file could not be read whole; the tasks read before the damage stay.
+    bool LoadChecklist();
+    // Writes the tree to FileName. False when that failed; the earlier file
+    // then stays as it was.
+    bool SaveChecklist();
+    // Asks for a file name, then saves there. False when cancelled or failed.
+    bool SaveChecklistAs();
+    // Recomputes a task's state from its sub-tasks; true when it is done.
+    bool UpdateTaskState(QTreeWidgetItem *task);
+    // Recomputes every state from the root down and shows each state's image.
+    void RefreshTaskImages();
+
+    // The button handlers.
+    void AddItem();
+    void EditItem();
+    void DeleteItem();
+    bool Save();
+    void Open();
+
+    // A double click on a task: ticks or unticks one without sub-tasks.
+    void TickTask(QTreeWidgetItem *task);
+    // The end of a drag: the pressed task becomes the last child of `target`.
+    void DropTask(QTreeWidgetItem *target);
+
+    qint32 NextTaskKey() const { return m_nextTaskKey; }
+    bool Changed() const { return m_changed; }
+    bool Initialised() const { return m_initialised; }
+    QTreeWidgetItem *Root() const;
+    QTreeWidgetItem *DragNode() const { return m_dragNode; }
+
+    // What each task holds besides its text.
+    static QString KeyOf(const QTreeWidgetItem *task);
+    static QString StateOf(const QTreeWidgetItem *task);
+    static QString ImageOf(const QTreeWidgetItem *task);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    // The first activation: the file's tasks, or a new checklist.
+    void setUp();
+    void layoutControls();
+    void selectionChanged();
+    QTreeWidgetItem *newTask(const QString &key, const QString &text, const QString &state);
+    QString askFileName(bool forSaving);
+    // Offers to save a changed checklist first. True when the caller may go
+    // on: nothing had changed, the user said no, or the save worked.
+    bool offerToSave();
+
+    ChecklistTree *tvwTasks = nullptr;
+    QPushButton *cmdAddItem = nullptr;
+    QPushButton *cmdEditItem = nullptr;
+    QPushButton *cmdDeleteItem = nullptr;
+    QPushButton *cmdSave = nullptr;
+    QPushButton *cmdSaveAs = nullptr;
+    QPushButton *cmdOpen = nullptr;
+
+    qint32 m_nextTaskKey = 0;
+    bool m_changed = false;
+    bool m_initialised = false;
+    bool m_setUpWaiting = false; // the first activation waits for the screen
+    QTreeWidgetItem *m_dragNode = nullptr;
+};

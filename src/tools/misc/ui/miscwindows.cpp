@@ -1,0 +1,15 @@
+#include "miscwindows.h"
+
+#include "suggestwindow.h"
+#include "checklistwindow.h"
+#include "toolfactory.h"
+
+namespace MiscWindows {
+
+void Register()
+{
+    ToolFactory::Add<ChecklistWindow>(QStringLiteral("frmTasks"));
+    ToolFactory::Add<SuggestWindow>(QStringLiteral("frmSuggest"));
+}
+
+} // namespace MiscWindows

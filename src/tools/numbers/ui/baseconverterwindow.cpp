@@ -1,0 +1,71 @@
+#include "baseconverterwindow.h"
+
+#include "bases.h"
+#include "toolui.h"
+#include "controls.h"
+#include "converterlayout.h"
+#include "twips.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QToolButton>
+
+namespace {
+QComboBox *makeBaseList(QWidget *parent, const char *name, double left, double top)
+{
+    auto *list = new QComboBox(parent);
+    list->setObjectName(QLatin1String(name));
+    list->setEditable(false);
+    Twips::Place(list, left, top, 2112, 288);
+    return list;
+}
+} // namespace
+
+BaseConverterWindow::BaseConverterWindow(QWidget *parent) : ToolWindow(parent)
+{
+    setObjectName(QStringLiteral("frmMath3"));
+    setWindowTitle(QStringLiteral("Base Converter"));
+
+    txtFrom = Controls::InputLine(this, "txtFrom", 120, 180, 2172, 312);
+    cmbUnitFrom = makeBaseList(this, "cmbUnitFrom", 2400, 180);
+    cmdCopy = ToolUi::MakeCopyButton(this, QStringLiteral("cmdCopy"),
+                                        [this] { return txtTo->text(); });
+    Twips::Place(cmdCopy, 120, 600, 312, 312);
+    txtTo = Controls::ResultLine(this, "txtTo", 420, 600, 1872, 312);
+    cmbUnitTo = makeBaseList(this, "cmbUnitTo", 2400, 600);
+
+    connect(txtFrom, &QLineEdit::textChanged, this, &BaseConverterWindow::txtFromChange);
+    connect(cmbUnitFrom, &QComboBox::currentIndexChanged, this, &BaseConverterWindow::Convert);
+    connect(cmbUnitTo, &QComboBox::currentIndexChanged, this, &BaseConverterWindow::Convert);
+
+    // Entry i stands for base i + 2.
+    const QStringList names = Bases::BaseNames();
+    cmbUnitFrom->addItems(names);
+    cmbUnitTo->addItems(names);
+    cmbUnitFrom->setCurrentIndex(10 - Bases::FirstBase);
+    cmbUnitTo->setCurrentIndex(16 - Bases::FirstBase);
+
+    resize(Twips::ToPxX(4920, this), Twips::ToPxY(1080, this));
+}
+
+void BaseConverterWindow::txtFromChange()
+{
+    if (m_busy)
+        return;
+    m_busy = true;
+    Convert();
+    m_busy = false;
+}
+
+void BaseConverterWindow::Convert()
+{
+    const int from = cmbUnitFrom->currentIndex() + Bases::FirstBase;
+    const int to = cmbUnitTo->currentIndex() + Bases::FirstBase;
+    txtTo->setText(Bases::ConvertBase(txtFrom->text(), from, to));
+}
+
+void BaseConverterWindow::resizeEvent(QResizeEvent *event)
+{
+    ToolWindow::resizeEvent(event);
+    ConverterLayout::Apply(InnerWidth(), txtFrom, cmbUnitFrom, cmdCopy, txtTo, cmbUnitTo);
+}

@@ -1,0 +1,29 @@
+#pragma once
+// The base converter (window type 26): a whole number from one base of 2 to 36
+// into another.
+#include "toolwindow.h"
+
+class QComboBox;
+class QLineEdit;
+class QToolButton;
+
+class BaseConverterWindow : public ToolWindow
+{
+    Q_OBJECT
+public:
+    explicit BaseConverterWindow(QWidget *parent = nullptr);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void txtFromChange();
+    void Convert();
+
+    QLineEdit *txtFrom;
+    QComboBox *cmbUnitFrom;
+    QToolButton *cmdCopy;
+    QLineEdit *txtTo;
+    QComboBox *cmbUnitTo;
+    bool m_busy = false;
+};

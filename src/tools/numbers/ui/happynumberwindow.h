@@ -1,0 +1,26 @@
+#pragma once
+// Whether a typed number is happy (window type 27).
+#include "toolwindow.h"
+
+class QLabel;
+class QLineEdit;
+class QToolButton;
+
+class HappyNumberWindow : public ToolWindow
+{
+    Q_OBJECT
+public:
+    explicit HappyNumberWindow(QWidget *parent = nullptr);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void Recompute();
+
+    QLabel *Label1;
+    QLineEdit *txtFirst;
+    QLabel *lblResult;
+    QToolButton *cmdCopy;
+    QLineEdit *txtResult;
+};

@@ -1,0 +1,55 @@
+#include "lcmgcfwindow.h"
+
+#include "toolui.h"
+#include "controls.h"
+#include "integertools.h"
+#include "resizerule.h"
+#include "twips.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+
+LcmGcfWindow::LcmGcfWindow(QWidget *parent) : ToolWindow(parent)
+{
+    setObjectName(QStringLiteral("frmMath1"));
+    setWindowTitle(QStringLiteral("Form1"));
+
+    Label1 = Controls::Label(this, "Label1", QStringLiteral("First number:"), 120, 120);
+    txtFirst = Controls::InputLine(this, "txtFirst", 120, 360, 2292, 312);
+    Label2 = Controls::Label(this, "Label2", QStringLiteral("Second number:"), 120, 720);
+    txtSecond = Controls::InputLine(this, "txtSecond", 120, 960, 2292, 312);
+    lblResult = Controls::Label(this, "lblResult", QStringLiteral("Result"), 120, 1380);
+    cmdCopy = ToolUi::MakeCopyButton(this, QStringLiteral("cmdCopy"),
+                                        [this] { return txtResult->text(); });
+    Twips::Place(cmdCopy, 120, 1620, 312, 312);
+    txtResult = Controls::ResultLine(this, "txtResult", 420, 1620, 1992, 312);
+
+    connect(txtFirst, &QLineEdit::textChanged, this, &LcmGcfWindow::Recompute);
+    connect(txtSecond, &QLineEdit::textChanged, this, &LcmGcfWindow::Recompute);
+
+    resize(Twips::ToPxX(3984, this), Twips::ToPxY(2160, this));
+}
+
+void LcmGcfWindow::SetWindowType(int type)
+{
+    ToolWindow::SetWindowType(type);
+    const IntegerTools::CommonTool tool = IntegerTools::CommonToolOf(type);
+    if (!tool.caption.isEmpty()) {
+        setWindowTitle(tool.caption);
+        lblResult->setText(tool.resultLabel);
+    }
+    lblResult->adjustSize();
+    m_kind = tool.kind;
+}
+
+void LcmGcfWindow::Recompute()
+{
+    txtResult->setText(IntegerTools::CommonText(txtFirst->text(), txtSecond->text(), m_kind));
+}
+
+void LcmGcfWindow::resizeEvent(QResizeEvent *event)
+{
+    ToolWindow::resizeEvent(event);
+    ResizeRule::Apply(InnerWidth(), txtFirst, {{txtSecond}, {txtResult, cmdCopy}});
+}

@@ -1,0 +1,34 @@
+#pragma once
+// Least common multiple (window type 23) and greatest common factor (24) of
+// two typed numbers.
+#include "integertools.h"
+#include "toolwindow.h"
+
+class QLabel;
+class QLineEdit;
+class QToolButton;
+
+class LcmGcfWindow : public ToolWindow
+{
+    Q_OBJECT
+public:
+    explicit LcmGcfWindow(QWidget *parent = nullptr);
+
+    void SetWindowType(int type) override;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void Recompute();
+
+    QLabel *Label1;
+    QLineEdit *txtFirst;
+    QLabel *Label2;
+    QLineEdit *txtSecond;
+    QLabel *lblResult;
+    QToolButton *cmdCopy;
+    QLineEdit *txtResult;
+
+    IntegerTools::CommonKind m_kind = IntegerTools::CommonKind::Multiple;
+};

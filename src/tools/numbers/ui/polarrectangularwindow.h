@@ -1,0 +1,48 @@
+#pragma once
+// The component calculator (window type 22): X and Y components of a vector
+// against its angle and radius, two of them typed and two computed.
+#include "toolwindow.h"
+
+#include "anglevalue.h"
+
+#include <array>
+
+class ClickLabel;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QToolButton;
+
+class PolarRectangularWindow : public ToolWindow
+{
+    Q_OBJECT
+public:
+    explicit PolarRectangularWindow(QWidget *parent = nullptr);
+
+    // The first activation puts the window into its first mode.
+    void Activated() override;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void cmbTypeClick(int index);
+    void txtVChange(int index);
+    void lblAngleClick();
+    void layoutValueBoxes();
+
+    QComboBox *cmbType;
+    QLabel *lblX;
+    QLabel *Label1;
+    QLabel *Label2;
+    QLabel *Label3;
+    ClickLabel *lblAngle;
+    std::array<QToolButton *, 4> cmdCopy{};
+    std::array<QLineEdit *, 4> txtV{};
+
+    int m_mode = 0;
+    std::array<bool, 4> m_outputs{};
+    AngleValue m_angle;
+    bool m_initialised = false;
+    bool m_busy = false;
+};

@@ -1,0 +1,47 @@
+#include "primefactorswindow.h"
+
+#include "toolui.h"
+#include "controls.h"
+#include "integertools.h"
+#include "resizerule.h"
+#include "twips.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+
+PrimeFactorsWindow::PrimeFactorsWindow(QWidget *parent) : ToolWindow(parent)
+{
+    setObjectName(QStringLiteral("frmMath2"));
+    setWindowTitle(QStringLiteral("Prime Factors"));
+
+    Label2 = Controls::Label(this, "Label2", QStringLiteral("Number:"), 120, 60);
+    txtNumber = Controls::InputLine(this, "txtNumber", 120, 300, 3972, 312);
+    lblResult = Controls::Label(this, "lblResult", QStringLiteral("Prime Factors:"), 120, 720);
+    cmdCopy = ToolUi::MakeCopyButton(this, QStringLiteral("cmdCopy"),
+                                        [this] { return txtFactors->text(); });
+    Twips::Place(cmdCopy, 120, 960, 312, 312);
+    txtFactors = Controls::ResultLine(this, "txtFactors", 420, 960, 3672, 312);
+    Label1 = Controls::Label(this, "Label1", QStringLiteral("Factorization:"), 120, 1440);
+    Command1 = ToolUi::MakeCopyButton(this, QStringLiteral("Command1"),
+                                         [this] { return txtFactorization->text(); });
+    Twips::Place(Command1, 120, 1680, 312, 312);
+    txtFactorization = Controls::ResultLine(this, "txtFactorization", 420, 1680, 3672, 312);
+
+    connect(txtNumber, &QLineEdit::textChanged, this, &PrimeFactorsWindow::Recompute);
+
+    resize(Twips::ToPxX(4512, this), Twips::ToPxY(2208, this));
+}
+
+void PrimeFactorsWindow::Recompute()
+{
+    const IntegerTools::PrimeFactorTexts result = IntegerTools::PrimeFactors(txtNumber->text());
+    txtFactors->setText(result.factors);
+    txtFactorization->setText(result.factorization);
+}
+
+void PrimeFactorsWindow::resizeEvent(QResizeEvent *event)
+{
+    ToolWindow::resizeEvent(event);
+    ResizeRule::Apply(InnerWidth(), txtNumber, {{txtFactors, cmdCopy}, {txtFactorization}});
+}

@@ -1,0 +1,30 @@
+#pragma once
+// Prime factors of one typed number (window type 25): the distinct primes and
+// the factorization with exponents.
+#include "toolwindow.h"
+
+class QLabel;
+class QLineEdit;
+class QToolButton;
+
+class PrimeFactorsWindow : public ToolWindow
+{
+    Q_OBJECT
+public:
+    explicit PrimeFactorsWindow(QWidget *parent = nullptr);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void Recompute();
+
+    QLabel *Label2;
+    QLineEdit *txtNumber;
+    QLabel *lblResult;
+    QToolButton *cmdCopy;
+    QLineEdit *txtFactors;
+    QLabel *Label1;
+    QToolButton *Command1;
+    QLineEdit *txtFactorization;
+};

@@ -1,0 +1,127 @@
+#include "unitconverterwindow.h"
+
+#include "toolui.h"
+#include "controls.h"
+#include "converterlayout.h"
+#include "pisymbolbox.h"
+#include "twips.h"
+#include "unitconversion.h"
+#include "unittables.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <QToolButton>
+
+namespace {
+
+// The selected entry's unit index; -1 when nothing is selected.
+int selectedTag(const QComboBox *list)
+{
+    const QVariant tag = list->currentData();
+    return tag.isValid() ? tag.toInt() : -1;
+}
+
+void fillList(QComboBox *list, const std::vector<UnitConversion::ListEntry> &entries,
+              const QString &remembered, int defaultTag)
+{
+    {
+        const QSignalBlocker quiet(list);
+        list->clear();
+        for (const auto &entry : entries)
+            list->addItem(entry.name, entry.tag);
+        list->setCurrentIndex(-1);
+    }
+    // Selecting from code recomputes, as a user's choice does.
+    list->setCurrentIndex(UnitConversion::SelectedEntry(entries, remembered, defaultTag));
+}
+
+} // namespace
+
+UnitConverterWindow::UnitConverterWindow(QWidget *parent) : ToolWindow(parent)
+{
+    setObjectName(QStringLiteral("frmConvert2"));
+    setWindowTitle(QStringLiteral("Calculator"));
+
+    txtFrom = Controls::InputLine(this, "txtFrom", 120, 180, 2172, 312);
+    PiSymbolBox::Install(txtFrom);
+
+    cmbUnitFrom = new QComboBox(this);
+    cmbUnitFrom->setObjectName(QStringLiteral("cmbUnitFrom"));
+    Twips::Place(cmbUnitFrom, 2400, 180, 3072, 288);
+
+    cmdCopy = ToolUi::MakeCopyButton(this, QStringLiteral("cmdCopy"),
+                                        [this] { return txtTo->text(); });
+    Twips::Place(cmdCopy, 120, 600, 312, 312);
+
+    txtTo = Controls::ResultLine(this, "txtTo", 420, 600, 1872, 312);
+
+    cmbUnitTo = new QComboBox(this);
+    cmbUnitTo->setObjectName(QStringLiteral("cmbUnitTo"));
+    Twips::Place(cmbUnitTo, 2400, 600, 3072, 288);
+
+    chkFullList = new QCheckBox(QStringLiteral("Show full list of units"), this);
+    chkFullList->setObjectName(QStringLiteral("chkFullList"));
+    Twips::Place(chkFullList, 120, 1080, 2712, 252);
+
+    connect(txtFrom, &QLineEdit::textChanged, this, &UnitConverterWindow::txtFromChange);
+    connect(cmbUnitFrom, &QComboBox::currentIndexChanged, this, &UnitConverterWindow::ConvertValue);
+    connect(cmbUnitTo, &QComboBox::currentIndexChanged, this, &UnitConverterWindow::ConvertValue);
+    connect(chkFullList, &QCheckBox::toggled, this, [this] { FillUnitLists(m_quantity); });
+
+    resize(Twips::ToPxX(5568, this), Twips::ToPxY(1464, this));
+}
+
+void UnitConverterWindow::SetWindowType(int type)
+{
+    ToolWindow::SetWindowType(type);
+    const auto converter = UnitConversion::ConverterOf(type);
+    if (!converter)
+        return;
+    setWindowTitle(QString::fromLatin1(converter->caption));
+    FillUnitLists(converter->quantity);
+    if (!converter->fullListSwitch)
+        chkFullList->hide();
+}
+
+void UnitConverterWindow::FillUnitLists(int quantity)
+{
+    const QString from = cmbUnitFrom->currentText();
+    const QString to = cmbUnitTo->currentText();
+    {
+        const QSignalBlocker quietFrom(cmbUnitFrom);
+        const QSignalBlocker quietTo(cmbUnitTo);
+        cmbUnitFrom->clear();
+        cmbUnitTo->clear();
+    }
+    m_quantity = quantity;
+
+    const UnitTables::Quantity *q = UnitTables::QuantityOf(quantity);
+    if (!q)
+        return;
+    const auto entries = UnitConversion::UnitList(quantity, chkFullList->isChecked());
+    fillList(cmbUnitFrom, entries, from, q->defaultSource);
+    fillList(cmbUnitTo, entries, to, q->defaultTarget);
+}
+
+void UnitConverterWindow::ConvertValue()
+{
+    txtTo->setText(UnitConversion::Convert(m_quantity, txtFrom->text(),
+                                           selectedTag(cmbUnitFrom), selectedTag(cmbUnitTo)));
+}
+
+void UnitConverterWindow::txtFromChange()
+{
+    if (m_busy)
+        return;
+    m_busy = true;
+    ConvertValue();
+    m_busy = false;
+}
+
+void UnitConverterWindow::resizeEvent(QResizeEvent *event)
+{
+    ToolWindow::resizeEvent(event);
+    ConverterLayout::Apply(InnerWidth(), txtFrom, cmbUnitFrom, cmdCopy, txtTo, cmbUnitTo);
+}

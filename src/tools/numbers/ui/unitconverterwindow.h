@@ -1,0 +1,40 @@
+#pragma once
+// The unit converters (window types 17-21 and 35-37): a value typed above is
+// converted from the unit chosen above to the unit chosen below.
+#include "toolwindow.h"
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QToolButton;
+
+class UnitConverterWindow : public ToolWindow
+{
+    Q_OBJECT
+public:
+    explicit UnitConverterWindow(QWidget *parent = nullptr);
+
+    void SetWindowType(int type) override;
+
+    // Fills both unit lists with the quantity's short or full list and selects
+    // the units chosen before, or the defaults.
+    void FillUnitLists(int quantity);
+    // Recomputes the result from the input and the two selected units.
+    void ConvertValue();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void txtFromChange();
+
+    QLineEdit *txtFrom;
+    QComboBox *cmbUnitFrom;
+    QToolButton *cmdCopy;
+    QLineEdit *txtTo;
+    QComboBox *cmbUnitTo;
+    QCheckBox *chkFullList;
+
+    int m_quantity = 0;
+    bool m_busy = false;
+};

@@ -1,0 +1,76 @@
+#include "keycodewindow.h"
+
+#include "toolui.h"
+#include "charcodes.h"
+#include "controls.h"
+#include "twips.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+
+KeyCodeWindow::KeyCodeWindow(QWidget *parent)
+    : ToolWindow(parent), m_native(KeyCodes::NativeOf(QGuiApplication::platformName()))
+{
+    setObjectName(QStringLiteral("frmKeyCode"));
+    setWindowTitle(QStringLiteral("ASCII Key Codes"));
+
+    lbl = Controls::Label(this, "lbl", QStringLiteral("Key Code"), 60, 120, 2004, 312);
+    cmdCopy = ToolUi::MakeCopyButton(this, QStringLiteral("cmdCopy"),
+                                        [this] { return txtKeyCode->text(); });
+    Twips::Place(cmdCopy, 60, 360, 312, 312);
+    txtKeyCode = Controls::ResultLine(this, "txtKeyCode", 360, 360, 612, 288);
+
+    Label1 = Controls::Label(this, "Label1", QStringLiteral("Shift"), 1200, 120, 2004, 312);
+    Command1 = ToolUi::MakeCopyButton(this, QStringLiteral("Command1"),
+                                         [this] { return txtShift->text(); });
+    Twips::Place(Command1, 1200, 360, 312, 312);
+    txtShift = Controls::ResultLine(this, "txtShift", 1500, 360, 612, 288);
+
+    Label2 = Controls::Label(this, "Label2", QStringLiteral("ASCII"), 2340, 120, 2004, 312);
+    Command2 = ToolUi::MakeCopyButton(this, QStringLiteral("Command2"),
+                                         [this] { return txtASCII->text(); });
+    Twips::Place(Command2, 2340, 360, 312, 312);
+    txtASCII = Controls::ResultLine(this, "txtASCII", 2640, 360, 612, 288);
+
+    Label3 = Controls::Label(this, "Label3", QStringLiteral("Character"), 3480, 120, 2004, 312);
+    Command3 = ToolUi::MakeCopyButton(this, QStringLiteral("Command3"),
+                                         [this] { return txtChr->text(); });
+    Twips::Place(Command3, 3480, 360, 312, 312);
+    txtChr = Controls::ResultLine(this, "txtChr", 3780, 360, 612, 288);
+
+    // Every control reports its keys here first. A key a control does not
+    // take goes on to this window itself, which has no filter, so each key is
+    // seen once.
+    for (QWidget *control : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        control->installEventFilter(this);
+
+    resize(Twips::ToPxX(4608, this), Twips::ToPxY(912, this));
+}
+
+bool KeyCodeWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress)
+        KeyDown(static_cast<const QKeyEvent *>(event));
+    return ToolWindow::eventFilter(watched, event);
+}
+
+void KeyCodeWindow::KeyDown(const QKeyEvent *event)
+{
+    const KeyCodes::KeyDown key{event->key(), event->modifiers().testFlag(Qt::KeypadModifier),
+                                m_native, event->nativeScanCode(), event->nativeVirtualKey()};
+    const std::optional<int> code = KeyCodes::KeyCode(key);
+    txtKeyCode->setText(code ? QString::number(*code) : QString());
+    txtShift->setText(QString::number(KeyCodes::ShiftState(event->key(), event->modifiers())));
+    txtASCII->clear();
+    txtChr->clear();
+
+    // The character the press typed, as Windows would deliver it after the
+    // key went down.
+    if (const auto c = KeyCodes::CharacterCode(event->key(), event->modifiers(), event->text())) {
+        txtASCII->setText(QString::number(*c));
+        txtChr->setText(QString(CharCodes::CharOf(*c)));
+    }
+}

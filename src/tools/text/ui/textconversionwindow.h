@@ -1,0 +1,42 @@
+#pragma once
+// The text conversion window: one input, one result, and for the two-way
+// tools a direction switch. The window type picks the transform.
+#include "toolwindow.h"
+
+class InputText;
+class Recomputation;
+class QCheckBox;
+class QLabel;
+class QPlainTextEdit;
+class QToolButton;
+
+class TextConversionWindow : public ToolWindow
+{
+    Q_OBJECT
+public:
+    explicit TextConversionWindow(QWidget *parent = nullptr);
+
+    void SetWindowType(int type) override;
+
+    // Converts the whole input into the result box.
+    void ConvertText();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void layoutControls();
+    QString resultText() const;
+
+    QLabel *lbl1 = nullptr;
+    QPlainTextEdit *txtFrom = nullptr;
+    QLabel *lbl2 = nullptr;
+    QToolButton *cmdCopy = nullptr;
+    QPlainTextEdit *txtTo = nullptr;
+    QCheckBox *chkReverse = nullptr;
+
+    InputText *m_input = nullptr;
+    // Edits convert at the next pass of the event loop, so that the edits of a
+    // burst of keys that arrive together are converted once.
+    Recomputation *m_conversion = nullptr;
+};

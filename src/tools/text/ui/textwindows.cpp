@@ -1,0 +1,19 @@
+#include "textwindows.h"
+
+#include "textconversionwindow.h"
+#include "replacewindow.h"
+#include "occurrencecounterwindow.h"
+#include "nestingwindow.h"
+#include "toolfactory.h"
+
+namespace TextWindows {
+
+void Register()
+{
+    ToolFactory::Add<TextConversionWindow>(QStringLiteral("frmConvert1"));
+    ToolFactory::Add<ReplaceWindow>(QStringLiteral("frmConvert4"));
+    ToolFactory::Add<OccurrenceCounterWindow>(QStringLiteral("frmConvert5"));
+    ToolFactory::Add<NestingWindow>(QStringLiteral("frmProgNesting"));
+}
+
+} // namespace TextWindows
