@@ -407,7 +407,7 @@ ToolWindow *MainWindow::ReopenWindow(const std::shared_ptr<LayoutRecord> &record
     ToolWindow *window = ToolFactory::Create(windowClass);
     if (!window)
         return nullptr;
-    if (record->WinType == 33)
+    if (record->WinType == TypeNumber(ToolType::Checklists))
         window->SetFileName(record->FileName);
     window->SetWindowType(record->WinType);
     QMdiSubWindow *frame = AddToolWindow(window, [&record](QMdiSubWindow *frame) {

@@ -59,7 +59,7 @@ private slots:
         int count = 0;
         for (const auto &c : Catalogue::Categories())
             for (const auto &t : Catalogue::ToolsOf(QLatin1String(c.key))) {
-                types.insert(t.windowType);
+                types.insert(TypeNumber(t.windowType));
                 ++count;
             }
         QCOMPARE(count, 38);

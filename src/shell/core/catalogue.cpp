@@ -11,69 +11,95 @@ namespace {
 
 // Tree order within each category is the order of this table.
 const Tool kTools[] = {
-    {26, "math-bases", "Base Converter", "math", "frmMath3"},
-    {22, "math-polar", "Polar/Rectangular", "math", "frmConvert3"},
-    {23, "math-lcm", "Least Common Multiple", "math", "frmMath1"},
-    {24, "math-gcf", "Greatest Common Factor", "math", "frmMath1"},
-    {25, "math-prime", "Prime Factorization", "math", "frmMath2"},
-    {27, "math-happy", "Happy Numbers", "math", "frmMath4"},
+    {ToolType::BaseConverter, "math-bases", "Base Converter", "math", "frmMath3"},
+    {ToolType::PolarRectangular, "math-polar", "Polar/Rectangular", "math", "frmConvert3"},
+    {ToolType::LeastCommonMultiple, "math-lcm", "Least Common Multiple", "math", "frmMath1"},
+    {ToolType::GreatestCommonFactor, "math-gcf", "Greatest Common Factor", "math", "frmMath1"},
+    {ToolType::PrimeFactorization, "math-prime", "Prime Factorization", "math", "frmMath2"},
+    {ToolType::HappyNumbers, "math-happy", "Happy Numbers", "math", "frmMath4"},
 
-    {0, "text-upper", "Upper Case", "text", "frmConvert1"},
-    {1, "text-lower", "Lower Case", "text", "frmConvert1"},
-    {2, "text-reverse", "Reverse", "text", "frmConvert1"},
-    {3, "text-replace", "Replace", "text", "frmConvert4"},
-    {4, "text-occurence", "Occurence Counter", "text", "frmConvert5"},
-    {5, "text-stats", "Statistics", "text", "frmConvert1"},
+    {ToolType::UpperCase, "text-upper", "Upper Case", "text", "frmConvert1"},
+    {ToolType::LowerCase, "text-lower", "Lower Case", "text", "frmConvert1"},
+    {ToolType::Reverse, "text-reverse", "Reverse", "text", "frmConvert1"},
+    {ToolType::Replace, "text-replace", "Replace", "text", "frmConvert4"},
+    {ToolType::OccurrenceCounter, "text-occurence", "Occurence Counter", "text", "frmConvert5"},
+    {ToolType::Statistics, "text-stats", "Statistics", "text", "frmConvert1"},
 
-    {17, "sci-speed", "Speed", "unit", "frmConvert2"},
-    {18, "sci-distance", "Distance", "unit", "frmConvert2"},
-    {19, "sci-mass", "Mass", "unit", "frmConvert2"},
-    {20, "sci-time", "Time", "unit", "frmConvert2"},
-    {21, "math-angle", "Angles", "unit", "frmConvert2"},
-    {36, "unit-volume", "Volume", "unit", "frmConvert2"},
-    {37, "unit-temperature", "Temperature", "unit", "frmConvert2"},
-    {35, "unit-cooking", "Cooking", "unit", "frmConvert2"},
+    {ToolType::Speed, "sci-speed", "Speed", "unit", "frmConvert2"},
+    {ToolType::Distance, "sci-distance", "Distance", "unit", "frmConvert2"},
+    {ToolType::Mass, "sci-mass", "Mass", "unit", "frmConvert2"},
+    {ToolType::Time, "sci-time", "Time", "unit", "frmConvert2"},
+    {ToolType::Angles, "math-angle", "Angles", "unit", "frmConvert2"},
+    {ToolType::Volume, "unit-volume", "Volume", "unit", "frmConvert2"},
+    {ToolType::Temperature, "unit-temperature", "Temperature", "unit", "frmConvert2"},
+    {ToolType::Cooking, "unit-cooking", "Cooking", "unit", "frmConvert2"},
 
-    {6, "code-reverse", "Reverse Character", "code", "frmConvert1"},
-    {7, "code-leet", "l33+ sp34k", "code", "frmConvert1"},
-    {8, "code-number", "Number Substitution", "code", "frmConvert1"},
-    {9, "code-piglatin", "Pig Latin", "code", "frmConvert1"},
+    {ToolType::ReverseCharacter, "code-reverse", "Reverse Character", "code", "frmConvert1"},
+    {ToolType::Leet, "code-leet", "l33+ sp34k", "code", "frmConvert1"},
+    {ToolType::NumberSubstitution, "code-number", "Number Substitution", "code", "frmConvert1"},
+    {ToolType::PigLatin, "code-piglatin", "Pig Latin", "code", "frmConvert1"},
 
-    {10, "prog-break", "Line Breaks", "prog", "frmConvert1"},
-    {15, "prog-forum", "Forum Code", "prog", "frmConvert1"},
-    {11, "prog-color", "HTML Colors", "prog", "frmColors"},
-    {12, "prog-keycodes", "Key Codes", "prog", "frmKeyCode"},
-    {13, "prog-ascii", "ASCII Converter", "prog", "frmConvert1"},
-    {14, "prog-binary", "Binary Calculator", "prog", "frmBinaryCalculator"},
-    {16, "prog-nesting", "Nesting Tool", "prog", "frmProgNesting"},
+    {ToolType::LineBreaks, "prog-break", "Line Breaks", "prog", "frmConvert1"},
+    {ToolType::ForumCode, "prog-forum", "Forum Code", "prog", "frmConvert1"},
+    {ToolType::HtmlColors, "prog-color", "HTML Colors", "prog", "frmColors"},
+    {ToolType::KeyCodes, "prog-keycodes", "Key Codes", "prog", "frmKeyCode"},
+    {ToolType::AsciiConverter, "prog-ascii", "ASCII Converter", "prog", "frmConvert1"},
+    {ToolType::BinaryCalculator, "prog-binary", "Binary Calculator", "prog", "frmBinaryCalculator"},
+    {ToolType::NestingTool, "prog-nesting", "Nesting Tool", "prog", "frmProgNesting"},
 
-    {28, "cal-weekday", "Day of the week", "cal", "frmCalendar1"},
-    {29, "cal-yearday", "Day of the year", "cal", "frmCalendar1"},
-    {32, "cal-yearweek", "Week Number", "cal", "frmCalendar1"},
-    {30, "cal-timebetween", "Time between", "cal", "frmCalendar2"},
-    {31, "cal-timeuntil", "Time until", "cal", "frmCalendar1"},
+    {ToolType::DayOfTheWeek, "cal-weekday", "Day of the week", "cal", "frmCalendar1"},
+    {ToolType::DayOfTheYear, "cal-yearday", "Day of the year", "cal", "frmCalendar1"},
+    {ToolType::WeekNumber, "cal-yearweek", "Week Number", "cal", "frmCalendar1"},
+    {ToolType::TimeBetween, "cal-timebetween", "Time between", "cal", "frmCalendar2"},
+    {ToolType::TimeUntil, "cal-timeuntil", "Time until", "cal", "frmCalendar1"},
 
-    {33, "misc-list", "Checklists", "misc", "frmTasks"},
-    {34, "misc-suggest", "Suggest A Tool", "misc", "frmSuggest"},
+    {ToolType::Checklists, "misc-list", "Checklists", "misc", "frmTasks"},
+    {ToolType::SuggestATool, "misc-suggest", "Suggest A Tool", "misc", "frmSuggest"},
 };
 
 struct SizeRow
 {
-    int windowType;
+    ToolType windowType;
     int width;
     int height;
 };
 
 const SizeRow kSizes[] = {
-    {0, 5500, 4176},  {1, 5500, 4176},  {2, 5500, 4176},  {3, 6768, 4800},
-    {4, 6336, 4416},  {5, 5500, 4176},  {6, 5500, 4176},  {7, 5500, 4176},
-    {8, 5500, 4176},  {9, 5500, 4176},  {10, 5500, 4176}, {11, 7152, 4728},
-    {12, 4704, 1296}, {13, 5500, 4176}, {14, 5568, 3288}, {15, 5500, 4176},
-    {17, 5664, 1848}, {18, 5664, 1848}, {19, 5664, 1848}, {20, 5664, 1848},
-    {21, 5664, 1848}, {22, 5016, 3600}, {23, 4080, 2544}, {24, 4080, 2544},
-    {25, 4680, 2592}, {26, 5040, 1488}, {27, 4080, 1944}, {28, 4488, 1968},
-    {29, 4488, 1968}, {30, 4464, 2616}, {31, 4488, 1968}, {32, 4488, 1968},
-    {35, 5664, 1848}, {36, 5664, 1848}, {37, 5664, 1848},
+    {ToolType::UpperCase, 5500, 4176},
+    {ToolType::LowerCase, 5500, 4176},
+    {ToolType::Reverse, 5500, 4176},
+    {ToolType::Replace, 6768, 4800},
+    {ToolType::OccurrenceCounter, 6336, 4416},
+    {ToolType::Statistics, 5500, 4176},
+    {ToolType::ReverseCharacter, 5500, 4176},
+    {ToolType::Leet, 5500, 4176},
+    {ToolType::NumberSubstitution, 5500, 4176},
+    {ToolType::PigLatin, 5500, 4176},
+    {ToolType::LineBreaks, 5500, 4176},
+    {ToolType::HtmlColors, 7152, 4728},
+    {ToolType::KeyCodes, 4704, 1296},
+    {ToolType::AsciiConverter, 5500, 4176},
+    {ToolType::BinaryCalculator, 5568, 3288},
+    {ToolType::ForumCode, 5500, 4176},
+    {ToolType::Speed, 5664, 1848},
+    {ToolType::Distance, 5664, 1848},
+    {ToolType::Mass, 5664, 1848},
+    {ToolType::Time, 5664, 1848},
+    {ToolType::Angles, 5664, 1848},
+    {ToolType::PolarRectangular, 5016, 3600},
+    {ToolType::LeastCommonMultiple, 4080, 2544},
+    {ToolType::GreatestCommonFactor, 4080, 2544},
+    {ToolType::PrimeFactorization, 4680, 2592},
+    {ToolType::BaseConverter, 5040, 1488},
+    {ToolType::HappyNumbers, 4080, 1944},
+    {ToolType::DayOfTheWeek, 4488, 1968},
+    {ToolType::DayOfTheYear, 4488, 1968},
+    {ToolType::TimeBetween, 4464, 2616},
+    {ToolType::TimeUntil, 4488, 1968},
+    {ToolType::WeekNumber, 4488, 1968},
+    {ToolType::Cooking, 5664, 1848},
+    {ToolType::Volume, 5664, 1848},
+    {ToolType::Temperature, 5664, 1848},
 };
 
 } // namespace
@@ -104,7 +130,7 @@ std::vector<Tool> ToolsOf(const QString &categoryKey)
 std::optional<Tool> ToolOf(int windowType)
 {
     for (const Tool &t : kTools)
-        if (t.windowType == windowType)
+        if (TypeNumber(t.windowType) == windowType)
             return t;
     return std::nullopt;
 }
@@ -134,7 +160,7 @@ std::optional<ToolRef> LookupKey(const QString &treeKey)
 {
     for (const Tool &t : kTools)
         if (treeKey == QLatin1String(t.treeKey))
-            return ToolRef{t.windowType, QString::fromLatin1(t.windowClass)};
+            return ToolRef{TypeNumber(t.windowType), QString::fromLatin1(t.windowClass)};
     return std::nullopt;
 }
 
@@ -147,8 +173,8 @@ QString ClassOf(int windowType)
 void FillDefaultSizes()
 {
     for (const SizeRow &row : kSizes) {
-        DefaultWidth[row.windowType] = row.width;
-        DefaultHeight[row.windowType] = row.height;
+        DefaultWidth[TypeNumber(row.windowType)] = row.width;
+        DefaultHeight[TypeNumber(row.windowType)] = row.height;
     }
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // The fixed table of every tool: window type, tree node, window class and the
 // size a new window opens in.
+#include "tooltype.h"
+
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -20,7 +22,7 @@ struct Category
 
 struct Tool
 {
-    int windowType;
+    ToolType windowType;
     const char *treeKey;
     const char *treeCaption;
     const char *category;

@@ -2,6 +2,7 @@
 
 #include "numbertext.h"
 #include "spans.h"
+#include "tooltype.h"
 
 namespace DayCounts {
 
@@ -31,17 +32,17 @@ std::optional<ToolSetup> ToolOf(int windowType)
 {
     struct Row
     {
-        int windowType;
+        ToolType windowType;
         ToolSetup setup;
     };
     static constexpr Row rows[] = {
-        {28, {"Day of the Week", "Weekday", Tool::Weekday}},
-        {29, {"Day of the Year", "Day of the Year", Tool::DayOfYear}},
-        {31, {"Time Until", "Time Until", Tool::TimeUntil}},
-        {32, {"Week Number", "Week Number", Tool::WeekNumber}},
+        {ToolType::DayOfTheWeek, {"Day of the Week", "Weekday", Tool::Weekday}},
+        {ToolType::DayOfTheYear, {"Day of the Year", "Day of the Year", Tool::DayOfYear}},
+        {ToolType::TimeUntil, {"Time Until", "Time Until", Tool::TimeUntil}},
+        {ToolType::WeekNumber, {"Week Number", "Week Number", Tool::WeekNumber}},
     };
     for (const Row &row : rows)
-        if (row.windowType == windowType)
+        if (TypeNumber(row.windowType) == windowType)
             return row.setup;
     return std::nullopt;
 }

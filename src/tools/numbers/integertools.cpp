@@ -1,6 +1,7 @@
 #include "integertools.h"
 
 #include "numbertext.h"
+#include "tooltype.h"
 
 #include <cmath>
 #include <cstdint>
@@ -164,11 +165,11 @@ std::optional<qint32> ReadWholeInt32(const QString &text, const QLocale &locale)
 
 CommonTool CommonToolOf(int windowType)
 {
-    switch (windowType) {
-    case 23:
+    switch (ToolType(windowType)) {
+    case ToolType::LeastCommonMultiple:
         return {QStringLiteral("Least Common Multiple"), QStringLiteral("LCM:"),
                 CommonKind::Multiple};
-    case 24:
+    case ToolType::GreatestCommonFactor:
         return {QStringLiteral("Greatest Common Factor"), QStringLiteral("GCF:"),
                 CommonKind::Factor};
     default:

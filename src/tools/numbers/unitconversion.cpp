@@ -13,14 +13,14 @@ namespace UnitConversion {
 namespace {
 
 constexpr std::array<Converter, 8> Converters = {{
-    {17, "Speed Converter", UnitTables::Speed, true},
-    {18, "Distance Converter", UnitTables::Distance, true},
-    {19, "Mass Converter", UnitTables::Mass, true},
-    {20, "Time Converter", UnitTables::Time, true},
-    {21, "Angle Converter", UnitTables::Angle, false},
-    {35, "Cooking Measurements", UnitTables::Cooking, true},
-    {36, "Volume Converter", UnitTables::Volume, true},
-    {37, "Temperature Converter", UnitTables::Temperature, false},
+    {ToolType::Speed, "Speed Converter", UnitTables::Speed, true},
+    {ToolType::Distance, "Distance Converter", UnitTables::Distance, true},
+    {ToolType::Mass, "Mass Converter", UnitTables::Mass, true},
+    {ToolType::Time, "Time Converter", UnitTables::Time, true},
+    {ToolType::Angles, "Angle Converter", UnitTables::Angle, false},
+    {ToolType::Cooking, "Cooking Measurements", UnitTables::Cooking, true},
+    {ToolType::Volume, "Volume Converter", UnitTables::Volume, true},
+    {ToolType::Temperature, "Temperature Converter", UnitTables::Temperature, false},
 }};
 
 std::optional<double> finite(double v)
@@ -79,7 +79,7 @@ std::optional<double> convertAngle(const QString &input, int fromUnit, int toUni
 std::optional<Converter> ConverterOf(int windowType)
 {
     for (const Converter &c : Converters)
-        if (c.windowType == windowType)
+        if (TypeNumber(c.windowType) == windowType)
             return c;
     return std::nullopt;
 }

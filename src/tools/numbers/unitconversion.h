@@ -1,6 +1,8 @@
 #pragma once
 // The computations of the unit converters: which window type converts which
 // quantity, the content of the unit lists, and the conversion itself.
+#include "tooltype.h"
+
 #include <QString>
 #include <optional>
 #include <vector>
@@ -9,7 +11,7 @@ namespace UnitConversion {
 
 struct Converter
 {
-    int windowType;
+    ToolType windowType;
     const char *caption;
     int quantity;
     bool fullListSwitch; // whether the "Show full list of units" box is shown

@@ -14,22 +14,22 @@ QString leetFromText(const QString &text) { return TextToLeet(text); }
 const QString ToPlainText = QStringLiteral("Convert to plain text");
 
 const Tool Tools[] = {
-    {0, QStringLiteral("Convert to Upper Case"), {}, ToUpperCase, ToUpperCase, Limit::None},
-    {1, QStringLiteral("Convert to Lower Case"), {}, ToLowerCase, ToLowerCase, Limit::None},
-    {2, QStringLiteral("Reverse Text"), {}, ReverseText, ReverseText, Limit::WithComma},
-    {5, QStringLiteral("Text Statistics"), {}, TextStatistics, TextStatistics, Limit::None},
-    {6, QStringLiteral("Reversed Character Code"), {}, ReversedCharacterCode,
+    {ToolType::UpperCase, QStringLiteral("Convert to Upper Case"), {}, ToUpperCase, ToUpperCase, Limit::None},
+    {ToolType::LowerCase, QStringLiteral("Convert to Lower Case"), {}, ToLowerCase, ToLowerCase, Limit::None},
+    {ToolType::Reverse, QStringLiteral("Reverse Text"), {}, ReverseText, ReverseText, Limit::WithComma},
+    {ToolType::Statistics, QStringLiteral("Text Statistics"), {}, TextStatistics, TextStatistics, Limit::None},
+    {ToolType::ReverseCharacter, QStringLiteral("Reversed Character Code"), {}, ReversedCharacterCode,
      ReversedCharacterCode, Limit::WithComma},
-    {7, QStringLiteral("l33+ sp34k Converter"), ToPlainText, leetFromText, LeetToText,
+    {ToolType::Leet, QStringLiteral("l33+ sp34k Converter"), ToPlainText, leetFromText, LeetToText,
      Limit::WithComma},
-    {8, QStringLiteral("Number Substitution Code"), ToPlainText, TextToNumbers, NumbersToText,
+    {ToolType::NumberSubstitution, QStringLiteral("Number Substitution Code"), ToPlainText, TextToNumbers, NumbersToText,
      Limit::WithoutComma},
-    {9, QStringLiteral("Pig Latin"), {}, PigLatin, PigLatin, Limit::PigLatin},
-    {10, QStringLiteral("HTML Line Breaks"), ToPlainText, LineBreaksToHtml, HtmlToLineBreaks,
+    {ToolType::PigLatin, QStringLiteral("Pig Latin"), {}, PigLatin, PigLatin, Limit::PigLatin},
+    {ToolType::LineBreaks, QStringLiteral("HTML Line Breaks"), ToPlainText, LineBreaksToHtml, HtmlToLineBreaks,
      Limit::None},
-    {13, QStringLiteral("ASCII Converter"), ToPlainText, TextToCodes, CodesToText,
+    {ToolType::AsciiConverter, QStringLiteral("ASCII Converter"), ToPlainText, TextToCodes, CodesToText,
      Limit::WithComma},
-    {15, QStringLiteral("Forum Code"), QStringLiteral("Convert Forum Code to HTML"),
+    {ToolType::ForumCode, QStringLiteral("Forum Code"), QStringLiteral("Convert Forum Code to HTML"),
      HtmlToForumCode, ForumCodeToHtml, Limit::None},
 };
 
@@ -41,7 +41,7 @@ const QString MessageWithoutComma = QStringLiteral("Text will be truncated to 10
 const Tool *FindTool(int windowType)
 {
     for (const Tool &tool : Tools)
-        if (tool.windowType == windowType)
+        if (TypeNumber(tool.windowType) == windowType)
             return &tool;
     return nullptr;
 }

@@ -1,6 +1,8 @@
 #pragma once
 // What the text conversion window does for each of its window types: caption,
 // direction switch, transforms and input limit. Texts use CR LF.
+#include "tooltype.h"
+
 #include <QString>
 
 namespace TextConversion {
@@ -16,7 +18,7 @@ enum class Limit {
 
 struct Tool
 {
-    int windowType;
+    ToolType windowType;
     QString caption;
     QString switchCaption; // empty: the switch is hidden and ignored
     TextTransform unticked;

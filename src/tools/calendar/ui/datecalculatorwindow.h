@@ -1,7 +1,7 @@
 #pragma once
-// The date calculator: weekday (window type 28), day of the year (29), time
-// until a moment, counting down each second (31), and week number (32) of
-// one typed date.
+// The Day of the week, Day of the year, Time until and Week Number tools:
+// the weekday, the day of the year, the time until a moment (counting down
+// each second) and the week number of one typed date.
 #include "daycounts.h"
 #include "toolwindow.h"
 

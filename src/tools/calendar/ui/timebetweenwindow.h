@@ -1,5 +1,5 @@
 #pragma once
-// Time between two typed moments (window type 30).
+// The Time between tool: the time between two typed moments.
 #include "toolwindow.h"
 
 class QLabel;

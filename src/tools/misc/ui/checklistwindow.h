@@ -1,8 +1,8 @@
 #pragma once
-// The task checklist window: a tree of tasks with one root, ticked off one by
-// one, kept in a file of its own. A task with sub-tasks takes its state from
-// them. The content is set up on the first activation, so a window reopened
-// from the layout loads its file only when the user first comes to it.
+// The Checklists tool: a tree of tasks with one root, ticked off one by one,
+// kept in a file of its own. A task with sub-tasks takes its state from them.
+// The content is set up on the first activation, so a window reopened from
+// the layout loads its file only when the user first comes to it.
 #include "toolwindow.h"
 
 class QPushButton;

@@ -1,7 +1,7 @@
 #pragma once
-// Suggest a tool (window type 34): the local page "suggest.htm", and "Go" to
-// the maker's suggestion page on the web. The browser comes from the web
-// module, loaded when the first of these windows opens.
+// The Suggest A Tool window: the local page "suggest.htm", and "Go" to the
+// maker's suggestion page on the web. The browser comes from the web module,
+// loaded when the first of these windows opens.
 #include "toolwindow.h"
 
 #include <QUrl>

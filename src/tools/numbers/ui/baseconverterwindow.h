@@ -1,6 +1,6 @@
 #pragma once
-// The base converter (window type 26): a whole number from one base of 2 to 36
-// into another.
+// The Base Converter tool: a whole number from one base of 2 to 36 into
+// another.
 #include "toolwindow.h"
 
 class QComboBox;

@@ -1,5 +1,5 @@
 #pragma once
-// Whether a typed number is happy (window type 27).
+// The Happy Numbers tool: whether a typed number is happy.
 #include "toolwindow.h"
 
 class QLabel;

@@ -1,6 +1,6 @@
 #pragma once
-// Least common multiple (window type 23) and greatest common factor (24) of
-// two typed numbers.
+// The Least Common Multiple and Greatest Common Factor tools, of two typed
+// numbers.
 #include "integertools.h"
 #include "toolwindow.h"
 

@@ -1,6 +1,7 @@
 #pragma once
-// The component calculator (window type 22): X and Y components of a vector
-// against its angle and radius, two of them typed and two computed.
+// The Polar/Rectangular tool (the component calculator): X and Y components
+// of a vector against its angle and radius, two of them typed and two
+// computed.
 #include "toolwindow.h"
 
 #include "anglevalue.h"

@@ -1,6 +1,6 @@
 #pragma once
-// Prime factors of one typed number (window type 25): the distinct primes and
-// the factorization with exponents.
+// The Prime Factorization tool: the distinct primes of one typed number and
+// its factorization with exponents.
 #include "toolwindow.h"
 
 class QLabel;

@@ -1,6 +1,7 @@
 #pragma once
-// The unit converters (window types 17-21 and 35-37): a value typed above is
-// converted from the unit chosen above to the unit chosen below.
+// The unit conversion tools (Speed, Distance, Mass, Time, Angles, Volume,
+// Temperature, Cooking): a value typed above is converted from the unit
+// chosen above to the unit chosen below.
 #include "toolwindow.h"
 
 class QCheckBox;

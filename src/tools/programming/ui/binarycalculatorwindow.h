@@ -1,6 +1,6 @@
 #pragma once
-// The binary calculator (window type 14): registers X, Y and R as texts, with
-// shifts, rotations and Not on X and Y, AND, OR, XOR, X+Y and X-Y into R, and
+// The Binary Calculator tool: registers X, Y and R as texts, with shifts,
+// rotations and Not on X and Y, AND, OR, XOR, X+Y and X-Y into R, and
 // transfers between them. Values are entered and inspected in the binary
 // selector. The controls keep their designed places at any window size.
 #include "binarycalc.h"

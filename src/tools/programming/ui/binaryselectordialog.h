@@ -1,9 +1,9 @@
 #pragma once
-// The binary selector: one 16-bit value shown as a binary, a hexadecimal and
-// a decimal text and as 16 lamps, kept in step while any of them is edited.
-// A modal dialog, not a tool window. The program has one: callers take it
-// from Instance, set DefaultValue and CanChange, exec() it and then read
-// BinarySelectorResult.
+// The Binary Selector dialog of the Binary Calculator: one 16-bit value shown
+// as a binary, a hexadecimal and a decimal text and as 16 lamps, kept in step
+// while any of them is edited. A modal dialog, not a tool window. The program
+// has one: callers take it from Instance, set DefaultValue and CanChange,
+// exec() it and then read BinarySelectorResult.
 #include <QDialog>
 #include <QString>
 #include <QVector>

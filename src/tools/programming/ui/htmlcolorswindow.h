@@ -1,6 +1,6 @@
 #pragma once
-// The colour window (window type 11): a grid of the named colours, a grid of
-// the safe colours and a red/green/blue mixer on three pages, kept in step.
+// The HTML Colors tool: a grid of the named colours, a grid of the safe
+// colours and a red/green/blue mixer on three pages, kept in step.
 #include "colortable.h"
 #include "toolwindow.h"
 

@@ -1,9 +1,9 @@
 #pragma once
-// The key-code viewer (window type 12): for the last key pressed while the
-// window is active, its Windows key code, the Shift/Ctrl/Alt sum, and the
-// code and character it typed. The window sees each key before the control
-// that has the focus, which still gets it, so Tab and the arrows keep moving
-// through the window. The controls keep their designed places.
+// The Key Codes tool: for the last key pressed while the window is active,
+// its Windows key code, the Shift/Ctrl/Alt sum, and the code and character it
+// typed. The window sees each key before the control that has the focus,
+// which still gets it, so Tab and the arrows keep moving through the window.
+// The controls keep their designed places.
 #include "keycodes.h"
 #include "toolwindow.h"
 

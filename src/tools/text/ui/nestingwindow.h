@@ -1,5 +1,5 @@
 #pragma once
-// The nesting tool: source text broken before the keywords that start a line
+// The Nesting Tool: source text broken before the keywords that start a line
 // of their own and indented by nesting level, after a definition picked from
 // the files in the "nesting" folder beside the program.
 #include "nesting.h"

@@ -1,5 +1,5 @@
 #pragma once
-// The occurrence counter: how often a search text occurs in the input,
+// The Occurence Counter tool: how often a search text occurs in the input,
 // without regard to case and overlapping occurrences included, and a
 // find-next button that selects the occurrences one after the other.
 #include "toolwindow.h"

@@ -1,8 +1,8 @@
 #pragma once
-// Find and replace: every occurrence of the search text in the input is
-// replaced, recomputed on every change of the three fields. The result box
-// may be edited, and the transfer button moves it into the input so that
-// replacements can be applied one after the other.
+// The Replace Text tool (Replace in the tree): every occurrence of the search
+// text in the input is replaced, recomputed on every change of the three
+// fields. The result box may be edited, and the transfer button moves it into
+// the input so that replacements can be applied one after the other.
 #include "toolwindow.h"
 
 class InputText;

@@ -1,6 +1,8 @@
 #pragma once
-// The text conversion window: one input, one result, and for the two-way
-// tools a direction switch. The window type picks the transform.
+// The text conversion tools (Upper Case, Lower Case, Reverse, Statistics,
+// Reverse Character, l33+ sp34k, Number Substitution, Pig Latin, Line
+// Breaks, Forum Code, ASCII Converter): one input, one result, and for the
+// two-way tools a direction switch. The window type picks the transform.
 #include "toolwindow.h"
 
 class InputText;
