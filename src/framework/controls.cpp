@@ -4,6 +4,8 @@
 #include "selectall.h"
 #include "twips.h"
 
+#include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -74,6 +76,24 @@ QPlainTextEdit *TextArea(QWidget *parent, const char *name, double left, double 
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Twips::Place(box, left, top, width, height);
     return box;
+}
+
+QFont FixedPitchFont(const QString &family, double pointSize)
+{
+    auto drawsFixed = [](const QFont &font) {
+        const QFontMetricsF metrics(font);
+        return metrics.horizontalAdvance(QLatin1Char('i'))
+            == metrics.horizontalAdvance(QLatin1Char('W'));
+    };
+    QFont named(family);
+    named.setStyleHint(QFont::TypeWriter);
+    named.setFixedPitch(true);
+    named.setPointSizeF(pointSize);
+    if (drawsFixed(named))
+        return named;
+    QFont system = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    system.setPointSizeF(pointSize);
+    return system;
 }
 
 } // namespace Controls

@@ -1,5 +1,6 @@
 #pragma once
 // The plain controls every tool window builds, named and placed in twips.
+#include <QFont>
 #include <QString>
 
 class QLabel;
@@ -36,5 +37,12 @@ QToolButton *EllipsisButton(QWidget *parent, const char *name, double left, doub
 // A multi-line text box with its vertical scroll bar always shown.
 QPlainTextEdit *TextArea(QWidget *parent, const char *name, double left, double top,
                          double width, double height);
+
+// The face of this family at this size when it really draws every character
+// with one advance, else the system's fixed-pitch face at that size. A name
+// can resolve to a proportional face (fontconfig's stand-in for a missing
+// family), and fontconfig's own fixed-pitch flag is false for some faces that
+// are fixed, so the advances are measured.
+QFont FixedPitchFont(const QString &family, double pointSize);
 
 } // namespace Controls

@@ -382,17 +382,17 @@ ToolWindow *MainWindow::OpenTool(const QString &treeKey)
     if (!window)
         return nullptr;
     window->SetWindowType(tool->windowType);
-    QMdiSubWindow *frame = AddToolWindow(window, [window, type = tool->windowType](QMdiSubWindow *frame) {
+    QMdiSubWindow *frame = AddToolWindow(window, [window, type = tool->windowType](QMdiSubWindow *placed) {
         QStyleOptionTitleBar option;
-        option.initFrom(frame);
+        option.initFrom(placed);
         const int captionHeight =
-            frame->style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, frame);
+            placed->style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, placed);
         if (const auto size = Catalogue::AppliedDefaultSize(type, captionHeight,
-                                                            Twips::PerPixelY(frame)))
-            frame->resize(Twips::ToPxX(size->width, frame), Twips::ToPxY(size->height, frame));
+                                                            Twips::PerPixelY(placed)))
+            placed->resize(Twips::ToPxX(size->width, placed), Twips::ToPxY(size->height, placed));
         else if (const auto design = window->DesignSize())
-            frame->resize(Twips::ToPxX(design->width(), frame),
-                          Twips::ToPxY(design->height(), frame));
+            placed->resize(Twips::ToPxX(design->width(), placed),
+                           Twips::ToPxY(design->height(), placed));
     });
     frame->show();
     m_mdiArea->setActiveSubWindow(frame);
@@ -410,9 +410,10 @@ ToolWindow *MainWindow::ReopenWindow(const std::shared_ptr<LayoutRecord> &record
     if (record->WinType == TypeNumber(ToolType::Checklists))
         window->SetFileName(record->FileName);
     window->SetWindowType(record->WinType);
-    QMdiSubWindow *frame = AddToolWindow(window, [&record](QMdiSubWindow *frame) {
-        frame->setGeometry(Twips::ToPxX(record->Left, frame), Twips::ToPxY(record->Top, frame),
-                           Twips::ToPxX(record->Width, frame), Twips::ToPxY(record->Height, frame));
+    QMdiSubWindow *frame = AddToolWindow(window, [&record](QMdiSubWindow *placed) {
+        placed->setGeometry(Twips::ToPxX(record->Left, placed), Twips::ToPxY(record->Top, placed),
+                            Twips::ToPxX(record->Width, placed),
+                            Twips::ToPxY(record->Height, placed));
     });
     window->SetInLayout(true);
     window->SetWindow(record);

@@ -955,8 +955,8 @@ private slots:
         QCOMPARE(w.form->FileName(), file);
         QCOMPARE(w.form->windowTitle(), QStringLiteral("Task Check List"));
         // The buttons that act on a task act only on one shown selected.
-        for (const char *name : {"cmdAddItem", "cmdEditItem"})
-            QCOMPARE(w.button(name)->isEnabled(), !tree.isEmpty());
+        for (const char *button : {"cmdAddItem", "cmdEditItem"})
+            QCOMPARE(w.button(button)->isEnabled(), !tree.isEmpty());
         // Closing asks nothing and writes nothing.
         QVERIFY(w.form->close());
         QCOMPARE(catcher.seen.size(), 1);

@@ -10,7 +10,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
-#include <QFontInfo>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QLocale>
 #include <QPlainTextEdit>
@@ -143,7 +143,10 @@ void NestingWindowTest::captionsAndControls()
     QVERIFY(!w.cmbNesting->isEditable());
     QVERIFY(!w.txtTo->isReadOnly());
     QCOMPARE(w.txtTo->palette().color(QPalette::Base), w.txtTo->palette().color(QPalette::Button));
-    QVERIFY(QFontInfo(w.txtTo->font()).fixedPitch());
+    // Indentation lines up: the result face draws a narrow and a wide letter
+    // with the same advance, whatever fonts the machine has.
+    const QFontMetricsF metrics(w.txtTo->font());
+    QCOMPARE(metrics.horizontalAdvance(u'i'), metrics.horizontalAdvance(u'W'));
     QCOMPARE(w.txtTo->font().pointSizeF(), 10.2);
     // The design size, since the catalogue gives this tool none.
     QCOMPARE(w.form->size(), QSize(390, 312));

@@ -80,7 +80,7 @@ std::optional<std::vector<Piece>> split(const QString &text)
         if (c.isSpace() || isDirectionMark(c)) {
             ++i;
         } else if (c.isDigit()) {
-            Piece p{Piece::Number};
+            Piece p{Piece::Number, 0, 0, QString()};
             while (i < n && text[i].isDigit()) {
                 if (p.digits < KeptDigits)
                     p.value = p.value * 10 + text[i].digitValue();
@@ -98,7 +98,8 @@ std::optional<std::vector<Piece>> split(const QString &text)
             pieces.push_back(
                 Piece{Piece::Word, 0, 0, DateWords::Normalise(QStringView(text).sliced(start, i - start))});
         } else if (isSeparator(c) || c == QChar(ArabicComma)) {
-            pieces.push_back(Piece{Piece::Sep, c == QChar(ArabicComma) ? u',' : c.unicode()});
+            pieces.push_back(
+                Piece{Piece::Sep, c == QChar(ArabicComma) ? u',' : c.unicode(), 0, QString()});
             ++i;
         } else {
             return std::nullopt;

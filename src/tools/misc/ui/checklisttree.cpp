@@ -149,15 +149,15 @@ void ChecklistTree::startDrag(Qt::DropActions)
 
 QMimeData *ChecklistTree::DragData() const
 {
-    auto *data = new QMimeData;
-    data->setData(TaskMime, m_token);
-    return data;
+    auto *mime = new QMimeData;
+    mime->setData(TaskMime, m_token);
+    return mime;
 }
 
 bool ChecklistTree::fromHere(const QDropEvent *event) const
 {
-    const QMimeData *data = event->mimeData();
-    return data && data->hasFormat(TaskMime) && data->data(TaskMime) == m_token;
+    const QMimeData *mime = event->mimeData();
+    return mime && mime->hasFormat(TaskMime) && mime->data(TaskMime) == m_token;
 }
 
 void ChecklistTree::dragEnterEvent(QDragEnterEvent *event)

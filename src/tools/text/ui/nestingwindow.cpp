@@ -46,13 +46,8 @@ NestingWindow::NestingWindow(QWidget *parent) : ToolWindow(parent)
     txtTo = Controls::TextArea(this, "txtTo", 360, 2700, 4032, 1272);
     ToolUi::StyleResultBox(txtTo);
     txtTo->setReadOnly(false);
-    // Indentation only lines up in a fixed-pitch face; where Courier New is
-    // missing the system's fixed-pitch face stands in.
-    QFont fixed(QStringLiteral("Courier New"));
-    fixed.setStyleHint(QFont::TypeWriter);
-    fixed.setFixedPitch(true);
-    fixed.setPointSizeF(10.2);
-    txtTo->setFont(fixed);
+    // Indentation only lines up in a fixed-pitch face.
+    txtTo->setFont(Controls::FixedPitchFont(QStringLiteral("Courier New"), 10.2));
 
     cmdCopy = ToolUi::MakeCopyButton(this, QStringLiteral("cmdCopy"),
                                         [this] {
