@@ -28,11 +28,6 @@ rm -rf "$build"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DKESTRIX_WERROR=ON -DKESTRIX_ASSERTIONS=ON -DKESTRIX_SANITIZE="$sanitize"
 cmake --build "$build" --parallel "$(nproc)"
-if [ "$sanitize" = ON ]; then
-  # Any finding ends its test with a failure. Leaks are reported too, except
-  # those of the libraries below us that are listed in the suppressions.
-  export ASAN_OPTIONS="abort_on_error=0:halt_on_error=1:detect_stack_use_after_return=1"
-  export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-  export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp:print_suppressions=0"
-fi
+# Under the sanitizers any finding, a leak included, ends its test with a
+# failure (undefined behaviour is built not to recover).
 QT_QPA_PLATFORM=offscreen ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)"

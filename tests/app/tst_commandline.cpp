@@ -2,9 +2,10 @@
 // one-line error with exit code 2 for anything else.
 #include "commandline.h"
 #include "startup.h"
+#include "testmain.h"
 
 #include <QProcess>
-#include <QtTest>
+#include <QTest>
 
 class CommandLineTest : public QObject
 {
@@ -114,5 +115,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(CommandLineTest)
+KESTRIX_TEST_MAIN(CommandLineTest);
 #include "tst_commandline.moc"

@@ -5,13 +5,14 @@
 #include "programfolder.h"
 #include "toolareas.h"
 #include "toolwindow.h"
+#include "testmain.h"
 
 #include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QStyle>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 class StartupTest : public QObject
 {
@@ -56,5 +57,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(StartupTest)
+KESTRIX_TEST_MAIN(StartupTest);
 #include "tst_startup.moc"

@@ -5,6 +5,7 @@
 #include "toolfactory.h"
 #include "twips.h"
 #include "windowtesting.h"
+#include "testmain.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -12,7 +13,7 @@
 #include <QLineEdit>
 #include <QTimer>
 #include <QToolButton>
-#include <QtTest>
+#include <QTest>
 
 using WindowTesting::child;
 using WindowTesting::typeInto;
@@ -396,5 +397,5 @@ void CalendarWindowsTest::everyCalendarToolOpensFromTheCatalogue()
     QCOMPARE(w->windowTitle(), caption);
 }
 
-QTEST_MAIN(CalendarWindowsTest)
+KESTRIX_TEST_MAIN(CalendarWindowsTest);
 #include "tst_calendarwindows.moc"

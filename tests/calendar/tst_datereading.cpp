@@ -1,7 +1,8 @@
 #include "datereading.h"
+#include "testmain.h"
 
 #include <QRandomGenerator>
-#include <QtTest>
+#include <QTest>
 
 using DateReading::Moment;
 using DateReading::Parse;
@@ -369,5 +370,5 @@ void DateReadingTest::anyTextGivesAValidMomentOrNone()
     QVERIFY(read > 0); // the mix does produce dates, so the checks above ran
 }
 
-QTEST_APPLESS_MAIN(DateReadingTest)
+KESTRIX_TEST_MAIN(DateReadingTest);
 #include "tst_datereading.moc"

@@ -1,6 +1,7 @@
 #include "daycounts.h"
+#include "testmain.h"
 
-#include <QtTest>
+#include <QTest>
 
 using DateReading::Moment;
 using namespace DayCounts;
@@ -195,5 +196,5 @@ void DayCountsTest::toolOfWindowType()
     QTEST(CountsDown(setup->tool), "countsDown");
 }
 
-QTEST_APPLESS_MAIN(DayCountsTest)
+KESTRIX_TEST_MAIN(DayCountsTest);
 #include "tst_daycounts.moc"

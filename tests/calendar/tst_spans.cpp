@@ -1,6 +1,7 @@
 #include "spans.h"
+#include "testmain.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace Spans;
 
@@ -128,5 +129,5 @@ void SpansTest::timeBetween()
     QCOMPARE(TimeBetween(first, second, locale), span);
 }
 
-QTEST_APPLESS_MAIN(SpansTest)
+KESTRIX_TEST_MAIN(SpansTest);
 #include "tst_spans.moc"

@@ -1,10 +1,11 @@
 #include "charcodes.h"
 #include "fieldfile.h"
 #include "textfile.h"
+#include "testmain.h"
 
 #include <QFile>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include <limits>
 
@@ -184,5 +185,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(FieldFileTest)
+KESTRIX_TEST_MAIN(FieldFileTest);
 #include "tst_fieldfile.moc"

@@ -1,7 +1,8 @@
 #include "numbertext.h"
+#include "testmain.h"
 
 #include <QLocale>
-#include <QtTest>
+#include <QTest>
 
 #include <cfloat>
 #include <cmath>
@@ -325,5 +326,5 @@ void NumberTextTest::longTextReadsBack()
     QVERIFY(std::fabs(*read - value) <= std::fabs(value) * 1e-14);
 }
 
-QTEST_GUILESS_MAIN(NumberTextTest)
+KESTRIX_TEST_MAIN(NumberTextTest);
 #include "tst_numbertext.moc"

@@ -1,7 +1,8 @@
 #include "charcodes.h"
 #include "replaceall.h"
+#include "testmain.h"
 
-#include <QtTest>
+#include <QTest>
 
 class TextBasicsTest : public QObject
 {
@@ -178,5 +179,5 @@ void TextBasicsTest::decodeEncodeKeepsEveryByte()
     QCOMPARE(text.at(0x9F), QChar(0x0178));
 }
 
-QTEST_GUILESS_MAIN(TextBasicsTest)
+KESTRIX_TEST_MAIN(TextBasicsTest);
 #include "tst_textbasics.moc"

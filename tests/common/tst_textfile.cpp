@@ -1,10 +1,11 @@
 #include "textfile.h"
+#include "testmain.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -167,5 +168,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TextFileTest)
+KESTRIX_TEST_MAIN(TextFileTest);
 #include "tst_textfile.moc"

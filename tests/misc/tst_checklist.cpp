@@ -1,8 +1,9 @@
 // The checklist rules without a window: states, moves, texts, keys and the file.
 #include "checklist.h"
 #include "checklistfile.h"
+#include "testmain.h"
 
-#include <QtTest>
+#include <QTest>
 #include <limits>
 #include <vector>
 
@@ -488,5 +489,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(ChecklistTest)
+KESTRIX_TEST_MAIN(ChecklistTest);
 #include "tst_checklist.moc"

@@ -9,6 +9,7 @@
 #include "toolareas.h"
 #include "twips.h"
 #include "username.h"
+#include "testmain.h"
 
 #include <QLineEdit>
 #include <QMdiArea>
@@ -18,7 +19,7 @@
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QWindow>
-#include <QtTest>
+#include <QTest>
 
 #include <cerrno>
 #include <cstring>
@@ -389,5 +390,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ChecklistInShellTest)
+KESTRIX_TEST_MAIN(ChecklistInShellTest);
 #include "tst_checklistinshell.moc"

@@ -6,6 +6,7 @@
 #include "textfile.h"
 #include "messagecatcher.h"
 #include "twips.h"
+#include "testmain.h"
 
 #include <QClipboard>
 #include <QLineEdit>
@@ -16,7 +17,7 @@
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QWindow>
-#include <QtTest>
+#include <QTest>
 
 #include <cerrno>
 #include <csignal>
@@ -1071,5 +1072,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ChecklistWindowTest)
+KESTRIX_TEST_MAIN(ChecklistWindowTest);
 #include "tst_checklistwindow.moc"

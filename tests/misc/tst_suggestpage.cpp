@@ -1,7 +1,8 @@
 // The addresses of the suggestion window's two pages.
 #include "suggestpage.h"
+#include "testmain.h"
 
-#include <QtTest>
+#include <QTest>
 
 class SuggestPageTest : public QObject
 {
@@ -47,5 +48,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(SuggestPageTest)
+KESTRIX_TEST_MAIN(SuggestPageTest);
 #include "tst_suggestpage.moc"

@@ -5,6 +5,7 @@
 #include "programfolder.h"
 #include "twips.h"
 #include "webpart.h"
+#include "testmain.h"
 
 #include <QApplication>
 #include <QPlainTextEdit>
@@ -12,7 +13,8 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 #include <vector>
 
@@ -381,16 +383,9 @@ private slots:
 // The engine takes its switches from the application's arguments: every host
 // name fails to resolve here, so nothing leaves the machine, whatever the
 // build's site.
-int main(int argc, char *argv[])
-{
-    std::vector<char *> arguments(argv, argv + argc);
-    char rules[] = "--host-resolver-rules=MAP * ~NOTFOUND";
+KESTRIX_TEST_MAIN_PREPARED(SuggestWindowTest, [](std::vector<char *> &arguments) {
+    static char rules[] = "--host-resolver-rules=MAP * ~NOTFOUND";
     arguments.push_back(rules);
-    int count = int(arguments.size());
-    QApplication app(count, arguments.data());
-    SuggestWindowTest test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
-}
+});
 
 #include "tst_suggestwindow.moc"

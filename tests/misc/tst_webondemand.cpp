@@ -7,6 +7,7 @@
 #include "toolareas.h"
 #include "twips.h"
 #include "webpart.h"
+#include "testmain.h"
 
 #include <QMdiSubWindow>
 #include <QApplication>
@@ -14,7 +15,8 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 namespace {
 
@@ -74,6 +76,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(WebOnDemandTest)
+KESTRIX_TEST_MAIN(WebOnDemandTest);
 
 #include "tst_webondemand.moc"

@@ -1,6 +1,7 @@
 // The angle value: pi fractions read and written, degrees and grads finding
 // their fraction, and the fraction search behind it.
 #include "anglevalue.h"
+#include "testmain.h"
 
 #include <QLocale>
 #include <QTest>
@@ -208,5 +209,5 @@ void AngleValueTest::fractionScale()
     }
 }
 
-QTEST_GUILESS_MAIN(AngleValueTest)
+KESTRIX_TEST_MAIN(AngleValueTest);
 #include "tst_anglevalue.moc"

@@ -1,6 +1,7 @@
 #include "integertools.h"
+#include "testmain.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <cstdlib>
 #include <limits>
@@ -187,5 +188,5 @@ void DivisorsTest::smallestFactorAgreesWithDefinition()
         QCOMPARE(SmallestFactor(n), slowSmallestFactor(n));
 }
 
-QTEST_GUILESS_MAIN(DivisorsTest)
+KESTRIX_TEST_MAIN(DivisorsTest);
 #include "tst_divisors.moc"

@@ -1,8 +1,9 @@
 #include "bases.h"
 #include "integertools.h"
+#include "testmain.h"
 
 #include <QLocale>
-#include <QtTest>
+#include <QTest>
 
 using namespace IntegerTools;
 
@@ -311,5 +312,5 @@ void IntegerToolsTest::everyBaseWritesWhatItReads()
     }
 }
 
-QTEST_GUILESS_MAIN(IntegerToolsTest)
+KESTRIX_TEST_MAIN(IntegerToolsTest);
 #include "tst_integertools.moc"

@@ -4,6 +4,7 @@
 #include "happynumberwindow.h"
 #include "twips.h"
 #include "windowtesting.h"
+#include "testmain.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -11,7 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
-#include <QtTest>
+#include <QTest>
 
 using WindowTesting::child;
 using WindowTesting::typeInto;
@@ -330,5 +331,5 @@ void IntegerWindowsTest::baseConverterResize()
     QCOMPARE(to->x(), px(150));
 }
 
-QTEST_MAIN(IntegerWindowsTest)
+KESTRIX_TEST_MAIN(IntegerWindowsTest);
 #include "tst_integerwindows.moc"

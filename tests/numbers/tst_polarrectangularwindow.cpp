@@ -5,6 +5,7 @@
 #include "polarrectangularwindow.h"
 #include "anglevalue.h"
 #include "twips.h"
+#include "testmain.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -422,5 +423,5 @@ void PolarRectangularWindowTest::resizeSteps()
     QCOMPARE(win.lblAngle->x(), win.txtV[2]->x() + win.txtV[2]->width());
 }
 
-QTEST_MAIN(PolarRectangularWindowTest)
+KESTRIX_TEST_MAIN(PolarRectangularWindowTest);
 #include "tst_polarrectangularwindow.moc"

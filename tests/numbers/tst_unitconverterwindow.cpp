@@ -2,6 +2,7 @@
 // the user types or picks units, the full-list switch, and the resize steps.
 #include "unitconverterwindow.h"
 #include "twips.h"
+#include "testmain.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -264,5 +265,5 @@ void UnitConverterWindowTest::resizeSteps()
     QCOMPARE(win.cmbUnitFrom->y(), topFrom);
 }
 
-QTEST_MAIN(UnitConverterWindowTest)
+KESTRIX_TEST_MAIN(UnitConverterWindowTest);
 #include "tst_unitconverterwindow.moc"

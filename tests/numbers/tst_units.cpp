@@ -2,6 +2,7 @@
 // conversion of each quantity and the failures that give an empty result.
 #include "unitconversion.h"
 #include "unittables.h"
+#include "testmain.h"
 
 #include <QLocale>
 #include <QStringList>
@@ -335,5 +336,5 @@ void UnitsTest::temperatureBeforeRounding()
     QVERIFY(!UnitConversion::ConvertByFactor(UnitTables::Distance, 1, 28, 0));
 }
 
-QTEST_GUILESS_MAIN(UnitsTest)
+KESTRIX_TEST_MAIN(UnitsTest);
 #include "tst_units.moc"

@@ -1,8 +1,9 @@
 // The binary calculator's register operations, on 16-digit registers, on
 // short texts and on the 17-digit sum that X=R or Y=R can bring in.
 #include "binarycalc.h"
+#include "testmain.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace BinaryCalc;
 
@@ -129,5 +130,5 @@ void BinaryCalcTest::combine()
     QCOMPARE(Combine(op, x, y), r);
 }
 
-QTEST_GUILESS_MAIN(BinaryCalcTest)
+KESTRIX_TEST_MAIN(BinaryCalcTest);
 #include "tst_binarycalc.moc"

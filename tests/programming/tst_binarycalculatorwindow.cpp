@@ -9,6 +9,7 @@
 #include "toolfactory.h"
 #include "twips.h"
 #include "windowtesting.h"
+#include "testmain.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -17,7 +18,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
-#include <QtTest>
+#include <QTest>
 #include <functional>
 
 namespace {
@@ -315,5 +316,5 @@ void BinaryCalculatorWindowTest::seventeenDigitRegisters()
     QCOMPARE(c.x->text(), QStringLiteral("0000000000000001"));
 }
 
-QTEST_MAIN(BinaryCalculatorWindowTest)
+KESTRIX_TEST_MAIN(BinaryCalculatorWindowTest);
 #include "tst_binarycalculatorwindow.moc"

@@ -1,8 +1,9 @@
 // The binary selector's views of one value: what a change of each box gives
 // the other boxes and the lamps, and which texts OK accepts.
 #include "binaryselector.h"
+#include "testmain.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace BinarySelector;
 
@@ -156,5 +157,5 @@ void BinarySelectorTest::acceptable()
     QCOMPARE(IsAcceptable(text), ok);
 }
 
-QTEST_GUILESS_MAIN(BinarySelectorTest)
+KESTRIX_TEST_MAIN(BinarySelectorTest);
 #include "tst_binaryselector.moc"

@@ -6,6 +6,7 @@
 #include "messagecatcher.h"
 #include "twips.h"
 #include "windowtesting.h"
+#include "testmain.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -14,7 +15,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
-#include <QtTest>
+#include <QTest>
 #include <functional>
 
 namespace {
@@ -418,5 +419,5 @@ void BinarySelectorDialogTest::copyButtonsCopyTheirBox()
     });
 }
 
-QTEST_MAIN(BinarySelectorDialogTest)
+KESTRIX_TEST_MAIN(BinarySelectorDialogTest);
 #include "tst_binaryselectordialog.moc"

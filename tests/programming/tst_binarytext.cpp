@@ -1,4 +1,5 @@
 #include "binarytext.h"
+#include "testmain.h"
 
 #include <QTest>
 
@@ -73,5 +74,5 @@ void BinaryTextTest::binaryRoundTrip()
     }
 }
 
-QTEST_GUILESS_MAIN(BinaryTextTest)
+KESTRIX_TEST_MAIN(BinaryTextTest);
 #include "tst_binarytext.moc"

@@ -1,5 +1,6 @@
 // Reading the hexadecimal and decimal colour values that the user types.
 #include "colorentry.h"
+#include "testmain.h"
 
 #include <QTest>
 
@@ -115,5 +116,5 @@ void ColorEntryTest::splitTakesTheLowestThreeBytes()
     QCOMPARE(Split(value), (ColorTable::Components{red, green, blue}));
 }
 
-QTEST_APPLESS_MAIN(ColorEntryTest)
+KESTRIX_TEST_MAIN(ColorEntryTest);
 #include "tst_colorentry.moc"

@@ -1,5 +1,6 @@
 // Where the colour grids' cells lie and which cell a point falls in.
 #include "colorgrid.h"
+#include "testmain.h"
 
 #include <QTest>
 
@@ -105,5 +106,5 @@ void ColorGridTest::everyInnerPixelBelongsToItsOwnCell()
     }
 }
 
-QTEST_APPLESS_MAIN(ColorGridTest)
+KESTRIX_TEST_MAIN(ColorGridTest);
 #include "tst_colorgrid.moc"

@@ -1,6 +1,7 @@
 // What the three pages of the colour window show for a named pick, a safe
 // pick and a mix: the selections, the codes and the decimal values.
 #include "colorselection.h"
+#include "testmain.h"
 
 #include <QTest>
 
@@ -114,5 +115,5 @@ void ColorSelectionTest::aMixOfAnEntryMatchesPickingIt()
     }
 }
 
-QTEST_APPLESS_MAIN(ColorSelectionTest)
+KESTRIX_TEST_MAIN(ColorSelectionTest);
 #include "tst_colorselection.moc"

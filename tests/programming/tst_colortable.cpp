@@ -1,6 +1,7 @@
 // The named and safe colour tables, the lookups by name and by nearness, and
 // the text forms of a colour.
 #include "colortable.h"
+#include "testmain.h"
 
 #include <QRegularExpression>
 #include <QSet>
@@ -226,5 +227,5 @@ void ColorTableTest::textForms()
     QTEST(DecimalText(code), "decimal");
 }
 
-QTEST_APPLESS_MAIN(ColorTableTest)
+KESTRIX_TEST_MAIN(ColorTableTest);
 #include "tst_colortable.moc"

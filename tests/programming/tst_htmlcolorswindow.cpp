@@ -6,6 +6,7 @@
 #include "htmlcolorswindow.h"
 #include "pixelcanvas.h"
 #include "messagecatcher.h"
+#include "testmain.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -664,5 +665,5 @@ void HtmlColorsWindowTest::activationComesBackToBlack()
     QCOMPARE(colors->findChild<QLabel *>(u"lblRed"_s)->text(), u"Red Component: 0"_s);
 }
 
-QTEST_MAIN(HtmlColorsWindowTest)
+KESTRIX_TEST_MAIN(HtmlColorsWindowTest);
 #include "tst_htmlcolorswindow.moc"

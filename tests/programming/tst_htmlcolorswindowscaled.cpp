@@ -4,6 +4,7 @@
 #include "colortable.h"
 #include "htmlcolorswindow.h"
 #include "pixelcanvas.h"
+#include "testmain.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -84,12 +85,8 @@ void HtmlColorsWindowScaledTest::picksByLogicalPosition()
     QCOMPARE(form.findChild<QLineEdit *>(u"txtColorName"_s)->text(), u"Red"_s);
 }
 
-int main(int argc, char **argv)
-{
+KESTRIX_TEST_MAIN_PREPARED(HtmlColorsWindowScaledTest, [](std::vector<char *> &) {
     qputenv("QT_SCALE_FACTOR", "2");
-    QApplication app(argc, argv);
-    HtmlColorsWindowScaledTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+});
 
 #include "tst_htmlcolorswindowscaled.moc"

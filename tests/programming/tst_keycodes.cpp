@@ -1,7 +1,8 @@
 // Turning Qt's key events into the Windows numbers the key-code viewer shows.
 #include "keycodes.h"
+#include "testmain.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace KeyCodes;
 
@@ -187,5 +188,5 @@ void KeyCodesTest::characterCode()
     QCOMPARE(CharacterCode(qtKey, Qt::KeyboardModifiers(modifiers), text).value_or(-1), code);
 }
 
-QTEST_GUILESS_MAIN(KeyCodesTest)
+KESTRIX_TEST_MAIN(KeyCodesTest);
 #include "tst_keycodes.moc"

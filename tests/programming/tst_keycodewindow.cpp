@@ -6,6 +6,7 @@
 #include "programmingwindows.h"
 #include "toolfactory.h"
 #include "twips.h"
+#include "testmain.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -14,7 +15,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QToolButton>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 
@@ -241,5 +242,5 @@ void KeyCodeWindowTest::copyButtonsCopyTheirBox()
     }
 }
 
-QTEST_MAIN(KeyCodeWindowTest)
+KESTRIX_TEST_MAIN(KeyCodeWindowTest);
 #include "tst_keycodewindow.moc"

@@ -1,7 +1,8 @@
 #include "catalogue.h"
+#include "testmain.h"
 
 #include <QSet>
-#include <QtTest>
+#include <QTest>
 
 class CatalogueTest : public QObject
 {
@@ -149,5 +150,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(CatalogueTest)
+KESTRIX_TEST_MAIN(CatalogueTest);
 #include "tst_catalogue.moc"

@@ -1,6 +1,7 @@
 // The CR LF text of an input box, followed edit by edit.
 #include "linebreaks.h"
 #include "inputtext.h"
+#include "testmain.h"
 
 #include <QApplication>
 #include <QPlainTextDocumentLayout>
@@ -178,5 +179,5 @@ void InputTextTest::lineBreaksBecomeCrLf()
     QCOMPARE(LineBreaks::ToCrLf(widgetText), crLf);
 }
 
-QTEST_MAIN(InputTextTest)
+KESTRIX_TEST_MAIN(InputTextTest);
 #include "tst_inputtext.moc"

@@ -2,11 +2,12 @@
 #include "layoutfile.h"
 #include "programfolder.h"
 #include "username.h"
+#include "testmain.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include <sys/stat.h>
 
@@ -208,5 +209,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(LayoutFileTest)
+KESTRIX_TEST_MAIN(LayoutFileTest);
 #include "tst_layoutfile.moc"

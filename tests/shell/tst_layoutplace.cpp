@@ -5,11 +5,12 @@
 #include "messagecatcher.h"
 #include "programfolder.h"
 #include "username.h"
+#include "testmain.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include <sys/fsuid.h>
 #include <sys/stat.h>
@@ -207,5 +208,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(LayoutPlaceTest)
+KESTRIX_TEST_MAIN(LayoutPlaceTest);
 #include "tst_layoutplace.moc"

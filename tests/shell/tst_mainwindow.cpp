@@ -12,6 +12,7 @@
 #include "toolwindow.h"
 #include "twips.h"
 #include "username.h"
+#include "testmain.h"
 
 #include <QClipboard>
 #include <QLabel>
@@ -22,7 +23,7 @@
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTreeWidget>
-#include <QtTest>
+#include <QTest>
 
 #include <csignal>
 #include <sys/resource.h>
@@ -642,5 +643,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(MainWindowTest)
+KESTRIX_TEST_MAIN(MainWindowTest);
 #include "tst_mainwindow.moc"

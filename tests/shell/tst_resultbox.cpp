@@ -1,5 +1,6 @@
 // The shared routine that updates a multi-line result box by its changed span.
 #include "resultbox.h"
+#include "testmain.h"
 
 #include <QApplication>
 #include <QList>
@@ -252,5 +253,5 @@ void ResultBoxTest::followsChangesMadeElsewhere()
     QCOMPARE(other->toRawText(), u"others"_s);
 }
 
-QTEST_MAIN(ResultBoxTest)
+KESTRIX_TEST_MAIN(ResultBoxTest);
 #include "tst_resultbox.moc"

@@ -10,13 +10,14 @@
 #include "toolareas.h"
 #include "toolsearch.h"
 #include "toolwindow.h"
+#include "testmain.h"
 
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTemporaryDir>
 #include <QTreeWidget>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 
@@ -213,5 +214,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ToolFinderTest)
+KESTRIX_TEST_MAIN(ToolFinderTest);
 #include "tst_toolfinder.moc"

@@ -1,5 +1,6 @@
 // The tool window base: work that waits until the window stands on the screen.
 #include "toolwindow.h"
+#include "testmain.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -88,5 +89,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ToolWindowTest)
+KESTRIX_TEST_MAIN(ToolWindowTest);
 #include "tst_toolwindow.moc"

@@ -4,7 +4,7 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QTimer>
-#include <QtTest>
+#include <QTest>
 #include <functional>
 
 namespace WindowTesting {

@@ -1,6 +1,7 @@
 // l33t writing, number substitution and pig latin.
 #include "codetransforms.h"
 #include "programrandom.h"
+#include "testmain.h"
 
 #include <QLocale>
 #include <QTest>
@@ -256,5 +257,5 @@ void CodeTransformsTest::pigLatinCutsAtTheLimit()
     QCOMPARE(PigLatin(text), expected);
 }
 
-QTEST_GUILESS_MAIN(CodeTransformsTest)
+KESTRIX_TEST_MAIN(CodeTransformsTest);
 #include "tst_codetransforms.moc"

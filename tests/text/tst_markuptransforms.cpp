@@ -1,6 +1,7 @@
 // HTML line breaks and forum code.
 #include "markuptransforms.h"
 #include "replaceall.h"
+#include "testmain.h"
 
 #include <QRandomGenerator>
 #include <QTest>
@@ -207,5 +208,5 @@ void MarkupTransformsTest::forumCodeFollowsTheStepsOnRandomText()
     }
 }
 
-QTEST_GUILESS_MAIN(MarkupTransformsTest)
+KESTRIX_TEST_MAIN(MarkupTransformsTest);
 #include "tst_markuptransforms.moc"

@@ -3,6 +3,7 @@
 #include "nesting.h"
 #include "nestingfile.h"
 #include "textfile.h"
+#include "testmain.h"
 
 #include <QDir>
 #include <QFile>
@@ -736,5 +737,5 @@ void NestingTest::shippedDefinitions()
     QCOMPARE(IndentByNesting(crLf(sample), parsed.records), crLf(expected));
 }
 
-QTEST_GUILESS_MAIN(NestingTest)
+KESTRIX_TEST_MAIN(NestingTest);
 #include "tst_nesting.moc"

@@ -7,6 +7,7 @@
 #include "programfolder.h"
 #include "toolareas.h"
 #include "username.h"
+#include "testmain.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -16,7 +17,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QWindow>
-#include <QtTest>
+#include <QTest>
 
 using namespace Qt::StringLiterals;
 
@@ -201,5 +202,5 @@ void NestingInShellTest::openedFromTheTreeWithoutDefinitionsCloses()
     QCOMPARE(framesShown(), 0);
 }
 
-QTEST_MAIN(NestingInShellTest)
+KESTRIX_TEST_MAIN(NestingInShellTest);
 #include "tst_nestinginshell.moc"

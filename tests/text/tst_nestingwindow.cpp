@@ -4,6 +4,7 @@
 #include "messagecatcher.h"
 #include "programfolder.h"
 #include "resultbox.h"
+#include "testmain.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -372,5 +373,5 @@ void NestingWindowTest::layoutFollowsTheWindow()
         QVERIFY(near(from.width(), size.width() - 2 * margin));
 }
 
-QTEST_MAIN(NestingWindowTest)
+KESTRIX_TEST_MAIN(NestingWindowTest);
 #include "tst_nestingwindow.moc"

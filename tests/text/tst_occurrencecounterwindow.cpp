@@ -2,6 +2,7 @@
 #include "occurrencecounterwindow.h"
 #include "messagecatcher.h"
 #include "resultbox.h"
+#include "testmain.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -347,5 +348,5 @@ void OccurrenceCounterWindowTest::layoutFromTheBottomUp()
     }
 }
 
-QTEST_MAIN(OccurrenceCounterWindowTest)
+KESTRIX_TEST_MAIN(OccurrenceCounterWindowTest);
 #include "tst_occurrencecounterwindow.moc"

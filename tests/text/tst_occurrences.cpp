@@ -1,5 +1,6 @@
 // Counting a search text without regard to case and walking its occurrences.
 #include "occurrences.h"
+#include "testmain.h"
 
 #include <QLocale>
 #include <QTest>
@@ -142,5 +143,5 @@ void OccurrencesTest::oneCharacterBreaks()
     QCOMPARE(span.length, boxLength);
 }
 
-QTEST_GUILESS_MAIN(OccurrencesTest)
+KESTRIX_TEST_MAIN(OccurrencesTest);
 #include "tst_occurrences.moc"

@@ -2,6 +2,7 @@
 #include "charcodes.h"
 #include "plaintransforms.h"
 #include "replaceall.h"
+#include "testmain.h"
 
 #include <QLocale>
 #include <QRandomGenerator>
@@ -275,5 +276,5 @@ void PlainTransformsTest::codesRoundTrip()
     QCOMPARE(CodesToText(TextToCodes(text)), text);
 }
 
-QTEST_GUILESS_MAIN(PlainTransformsTest)
+KESTRIX_TEST_MAIN(PlainTransformsTest);
 #include "tst_plaintransforms.moc"

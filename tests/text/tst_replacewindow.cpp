@@ -3,6 +3,7 @@
 #include "resultbox.h"
 #include "textwindows.h"
 #include "toolfactory.h"
+#include "testmain.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -349,5 +350,5 @@ void ReplaceWindowTest::layoutFollowsTheWindow()
     QCOMPARE(transfer.left(), copy.left());
 }
 
-QTEST_MAIN(ReplaceWindowTest)
+KESTRIX_TEST_MAIN(ReplaceWindowTest);
 #include "tst_replacewindow.moc"

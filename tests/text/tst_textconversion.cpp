@@ -1,6 +1,7 @@
 // The conversion window's table: which transform and which input limit each
 // window type and switch state use.
 #include "textconversion.h"
+#include "testmain.h"
 
 #include <QLocale>
 #include <QTest>
@@ -124,5 +125,5 @@ void TextConversionTest::inputLimit()
     QCOMPARE(input.text, converted);
 }
 
-QTEST_GUILESS_MAIN(TextConversionTest)
+KESTRIX_TEST_MAIN(TextConversionTest);
 #include "tst_textconversion.moc"

@@ -2,6 +2,7 @@
 #include "textconversionwindow.h"
 #include "messagecatcher.h"
 #include "resultbox.h"
+#include "testmain.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -513,5 +514,5 @@ void TextConversionWindowTest::tinyWindowKeepsWhatItCannotLayOut()
     QCOMPARE(w.result(), u"e"_s);
 }
 
-QTEST_MAIN(TextConversionWindowTest)
+KESTRIX_TEST_MAIN(TextConversionWindowTest);
 #include "tst_textconversionwindow.moc"
