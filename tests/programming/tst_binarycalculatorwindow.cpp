@@ -25,14 +25,7 @@ namespace {
 
 const QString Zero = QStringLiteral("0000000000000000");
 
-template <typename T = QLineEdit>
-T *child(QWidget *w, const QString &name)
-{
-    T *c = w->findChild<T *>(name);
-    if (!c)
-        qFatal("no control %s", qPrintable(name));
-    return c;
-}
+using WindowTesting::child;
 
 void click(QWidget *window, const QString &button)
 {

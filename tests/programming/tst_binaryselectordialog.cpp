@@ -22,14 +22,8 @@ namespace {
 
 const QString Warning = QStringLiteral("You have not provided a valid binary number.");
 
-template <typename T = QLineEdit>
-T *child(QWidget *w, const QString &name)
-{
-    T *c = w->findChild<T *>(name);
-    if (!c)
-        qFatal("no control %s", qPrintable(name));
-    return c;
-}
+using WindowTesting::child;
+using WindowTesting::typeInto;
 
 BinaryLamp *lamp(QWidget *selector, int bit)
 {
@@ -44,18 +38,6 @@ int litBits(QWidget *selector)
         if (lamp(selector, i)->IsLit())
             bits |= 1 << i;
     return bits;
-}
-
-// Replaces the box's text by typing; an empty text is a select-all and
-// Backspace.
-void typeInto(QLineEdit *box, const QString &text)
-{
-    box->setFocus();
-    box->selectAll();
-    if (text.isEmpty())
-        QTest::keyClick(box, Qt::Key_Backspace);
-    else
-        QTest::keyClicks(box, text);
 }
 
 struct Shown

@@ -10,8 +10,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QDialogButtonBox>
-#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -29,51 +27,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// Answers each one-line input box that opens while it lives: types the answer
-// into the box and presses OK, or presses Cancel when there is no answer; notes
-// the title, prompt and preset text it saw.
-class InputAnswerer : public QObject
-{
-public:
-    struct Seen
-    {
-        QString title;
-        QString prompt;
-        QString preset;
-    };
-
-    explicit InputAnswerer(std::optional<QString> answer) : m_answer(std::move(answer))
-    {
-        connect(&m_timer, &QTimer::timeout, this, [this] {
-            auto *dialog = qobject_cast<QInputDialog *>(QApplication::activeModalWidget());
-            if (!dialog || !dialog->isVisible())
-                return;
-            auto *edit = dialog->findChild<QLineEdit *>();
-            auto *buttons = dialog->findChild<QDialogButtonBox *>();
-            auto *prompt = dialog->findChild<QLabel *>();
-            if (!edit || !buttons || !prompt)
-                return;
-            seen.append({dialog->windowTitle(), prompt->text(), edit->text()});
-            if (m_answer) {
-                edit->selectAll();
-                QTest::keyClicks(edit, *m_answer);
-                if (m_answer->isEmpty())
-                    QTest::keyClick(edit, Qt::Key_Backspace);
-                buttons->button(QDialogButtonBox::Ok)->click();
-            } else {
-                buttons->button(QDialogButtonBox::Cancel)->click();
-            }
-        });
-        m_timer.start(0);
-    }
-
-    QList<Seen> seen;
-
-private:
-    std::optional<QString> m_answer;
-    QTimer m_timer;
-};
 
 QColor toColor(ColorTable::Components c) { return QColor(c.red, c.green, c.blue); }
 
@@ -442,7 +395,8 @@ void HtmlColorsWindowTest::entries()
     QFETCH(QString, message);
     Window w;
     {
-        InputAnswerer start(u"cornflowerblue"_s);
+        MessageCatcher start(MessageCatcher::AllDialogs);
+        start.inputs = {u"cornflowerblue"_s};
         w.clickButton("cmdInput");
     }
     const QStringList before{"CornflowerBlue", "6495ED", "6591981", "6699FF", "6724095", "6495ED",
@@ -450,14 +404,14 @@ void HtmlColorsWindowTest::entries()
                              "Blue Component: 237"};
     QCOMPARE(w.texts(), before);
 
-    MessageCatcher messages;
-    InputAnswerer input(answer);
+    MessageCatcher messages(MessageCatcher::AllDialogs);
+    messages.inputs = {answer};
     w.clickButton(button.toLatin1().constData());
 
-    QCOMPARE(input.seen.size(), 1);
-    QCOMPARE(input.seen[0].title, u"Kestrix"_s);
-    QTEST(input.seen[0].prompt, "prompt");
-    QTEST(input.seen[0].preset, "preset");
+    QCOMPARE(messages.seenInputs.size(), 1);
+    QCOMPARE(messages.seenInputs[0].title, u"Kestrix"_s);
+    QTEST(messages.seenInputs[0].prompt, "prompt");
+    QTEST(messages.seenInputs[0].start, "preset");
     QCOMPARE(w.texts(), texts.isEmpty() ? before : texts);
     if (message.isEmpty()) {
         QCOMPARE(messages.seen.size(), 0);
@@ -488,14 +442,16 @@ void HtmlColorsWindowTest::oneEntryShowsNoColourOnTheWay()
     QFETCH(QString, answer);
     Window w;
     {
-        InputAnswerer start(u"cornflowerblue"_s);
+        MessageCatcher start(MessageCatcher::AllDialogs);
+        start.inputs = {u"cornflowerblue"_s};
         w.clickButton("cmdInput");
     }
     QCOMPARE(w.text("txtComponentHex"), u"6495ED"_s);
     QSignalSpy names(w.form.findChild<QLineEdit *>(u"txtColorName"_s), &QLineEdit::textChanged);
     QSignalSpy codes(w.form.findChild<QLineEdit *>(u"txtComponentHex"_s),
                      &QLineEdit::textChanged);
-    InputAnswerer input(answer);
+    MessageCatcher input(MessageCatcher::AllDialogs);
+    input.inputs = {answer};
     w.clickButton(button.toLatin1().constData());
 
     const auto shown = [](const QSignalSpy &spy) {

@@ -7,6 +7,7 @@
 #include "toolfactory.h"
 #include "twips.h"
 #include "testmain.h"
+#include "windowtesting.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -19,14 +20,7 @@
 
 namespace {
 
-template <typename T = QLineEdit>
-T *child(QWidget *w, const char *name)
-{
-    T *c = w->findChild<T *>(QLatin1String(name));
-    if (!c)
-        qFatal("no control %s", name);
-    return c;
-}
+using WindowTesting::child;
 
 struct Readout
 {

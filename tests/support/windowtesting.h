@@ -11,19 +11,30 @@ namespace WindowTesting {
 
 // The window's control of this object name; the test stops when there is none.
 template <typename T = QLineEdit>
-T *child(QWidget &window, const char *name)
+T *child(QWidget &window, const QString &name)
 {
-    T *w = window.findChild<T *>(QLatin1String(name));
+    T *w = window.findChild<T *>(name);
     if (!w)
-        qFatal("no control %s", name);
+        qFatal("no control %s", qPrintable(name));
     return w;
 }
 
-// Replaces the box's text by typing, as a user would after select-all.
+template <typename T = QLineEdit>
+T *child(QWidget *window, const QString &name)
+{
+    return child<T>(*window, name);
+}
+
+// Replaces the box's text by typing, as a user would: select all, then type
+// (an empty text is select-all and Backspace).
 inline void typeInto(QLineEdit *box, const QString &text)
 {
-    box->clear();
-    QTest::keyClicks(box, text);
+    box->setFocus();
+    box->selectAll();
+    if (text.isEmpty())
+        QTest::keyClick(box, Qt::Key_Backspace);
+    else
+        QTest::keyClicks(box, text);
 }
 
 // Runs `answer` on the next modal dialog of this class once it is open and,
