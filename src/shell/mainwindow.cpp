@@ -428,7 +428,7 @@ std::unique_ptr<UserLayout> MainWindow::ReadLayout()
 }
 
 QMdiSubWindow *MainWindow::AddToolWindow(ToolWindow *window,
-                                      const std::function<void(QMdiSubWindow *)> &place)
+                                         const std::function<void(QMdiSubWindow *)> &place)
 {
     // A frame elides and shapes its caption again on every change of its
     // geometry; it gets the caption once it stands in its place.
@@ -568,8 +568,8 @@ void MainWindow::SaveLayout()
     QString error;
     if (!m_setup->Save(&error) && !error.isEmpty())
         ToolUi::ShowMessage(this,
-                               QStringLiteral("The layout was not saved.\n\n%1").arg(error),
-                               QMessageBox::Warning, QMessageBox::Ok);
+                            QStringLiteral("The layout was not saved.\n\n%1").arg(error),
+                            QMessageBox::Warning, QMessageBox::Ok);
 }
 
 void MainWindow::ReloadLayout()
@@ -577,8 +577,8 @@ void MainWindow::ReloadLayout()
     CloseAll();
     if (m_openWindows.Count() > 0) {
         ToolUi::ShowMessage(this,
-                               QStringLiteral("Not all windows were closed.  The layout cannot be reloaded."),
-                               QMessageBox::Warning, QMessageBox::Ok);
+                            QStringLiteral("Not all windows were closed.  The layout cannot be reloaded."),
+                            QMessageBox::Warning, QMessageBox::Ok);
         return;
     }
     SetSetup(ReadLayout());

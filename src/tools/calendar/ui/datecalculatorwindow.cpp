@@ -21,7 +21,7 @@ DateCalculatorWindow::DateCalculatorWindow(QWidget *parent)
     Label1->setBuddy(txtDate);
     lblResult = CalendarControls::MakeLabel(this, "lblResult", QStringLiteral("Result"), 780, 2472);
     cmdResult = ToolUi::MakeCopyButton(this, QStringLiteral("cmdResult"),
-                                          [this] { return txtResult->text(); });
+                                       [this] { return txtResult->text(); });
     Twips::Place(cmdResult, 120, 1020, 312, 312);
     txtResult = CalendarControls::MakeResultBox(this, 1020);
     setTabOrder(txtDate, cmdResult);
@@ -73,7 +73,7 @@ void DateCalculatorWindow::ComputeDateResult()
     if (!m_tool)
         return;
     CalendarControls::ShowResult(txtResult,
-                              DayCounts::Result(*m_tool, txtDate->text(), QLocale(), m_clock()));
+                                 DayCounts::Result(*m_tool, txtDate->text(), QLocale(), m_clock()));
 }
 
 bool DateCalculatorWindow::countsDown() const

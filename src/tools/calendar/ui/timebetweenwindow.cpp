@@ -23,7 +23,7 @@ TimeBetweenWindow::TimeBetweenWindow(QWidget *parent) : ToolWindow(parent)
     Label2->setBuddy(txtDate2);
     lblResult = CalendarControls::MakeLabel(this, "lblResult", QStringLiteral("Time Between"), 1500, 2472);
     cmdResult = ToolUi::MakeCopyButton(this, QStringLiteral("cmdResult"),
-                                          [this] { return txtResult->text(); });
+                                       [this] { return txtResult->text(); });
     Twips::Place(cmdResult, 120, 1740, 312, 312);
     txtResult = CalendarControls::MakeResultBox(this, 1740);
     setTabOrder(txtDate1, txtDate2);
@@ -39,7 +39,7 @@ TimeBetweenWindow::TimeBetweenWindow(QWidget *parent) : ToolWindow(parent)
 void TimeBetweenWindow::ComputeTimeBetween()
 {
     CalendarControls::ShowResult(txtResult,
-                              Spans::TimeBetween(txtDate1->text(), txtDate2->text(), QLocale()));
+                                 Spans::TimeBetween(txtDate1->text(), txtDate2->text(), QLocale()));
 }
 
 void TimeBetweenWindow::resizeEvent(QResizeEvent *event)

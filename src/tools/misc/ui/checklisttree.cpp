@@ -94,7 +94,7 @@ void ChecklistTree::CommitEdit()
 }
 
 QItemSelectionModel::SelectionFlags ChecklistTree::selectionCommand(const QModelIndex &index,
-                                                               const QEvent *event) const
+                                                                    const QEvent *event) const
 {
     const QItemSelectionModel::SelectionFlags command = QTreeWidget::selectionCommand(index, event);
     if (!index.isValid()

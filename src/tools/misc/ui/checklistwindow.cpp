@@ -291,7 +291,7 @@ void ChecklistWindow::DeleteItem()
         QPointer<ChecklistWindow> alive(this);
         const auto answer =
             ToolUi::ShowMessage(this, LineBreaks::FromCrLf(Checklist::DeleteQuestion()),
-                                   QMessageBox::Warning, QMessageBox::Yes | QMessageBox::No);
+                                QMessageBox::Warning, QMessageBox::Yes | QMessageBox::No);
         if (!alive || answer != QMessageBox::Yes || tvwTasks->SelectedTask() != task)
             return;
     }

@@ -123,9 +123,9 @@ void SuggestWindow::LoadEnded(const QUrl &url, bool ok)
     cmdGo->show();
     LayoutRule();
     ToolUi::ShowMessage(this,
-                           QStringLiteral("An error occurred while connecting to the site.  "
-                                          "Please be sure you are connected to the internet."),
-                           QMessageBox::Warning, QMessageBox::Ok);
+                        QStringLiteral("An error occurred while connecting to the site.  "
+                                       "Please be sure you are connected to the internet."),
+                        QMessageBox::Warning, QMessageBox::Ok);
 }
 
 // Puts plain words where the browser would be, and drops the browser.

@@ -29,7 +29,7 @@ BaseConverterWindow::BaseConverterWindow(QWidget *parent) : ToolWindow(parent)
     txtFrom = Controls::InputLine(this, "txtFrom", 120, 180, 2172, 312);
     cmbUnitFrom = makeBaseList(this, "cmbUnitFrom", 2400, 180);
     cmdCopy = ToolUi::MakeCopyButton(this, QStringLiteral("cmdCopy"),
-                                        [this] { return txtTo->text(); });
+                                     [this] { return txtTo->text(); });
     Twips::Place(cmdCopy, 120, 600, 312, 312);
     txtTo = Controls::ResultLine(this, "txtTo", 420, 600, 1872, 312);
     cmbUnitTo = makeBaseList(this, "cmbUnitTo", 2400, 600);

@@ -19,7 +19,7 @@ HappyNumberWindow::HappyNumberWindow(QWidget *parent) : ToolWindow(parent)
     txtFirst = Controls::InputLine(this, "txtFirst", 120, 360, 2292, 312);
     lblResult = Controls::Label(this, "lblResult", QStringLiteral("Result"), 120, 780);
     cmdCopy = ToolUi::MakeCopyButton(this, QStringLiteral("cmdCopy"),
-                                        [this] { return txtResult->text(); });
+                                     [this] { return txtResult->text(); });
     Twips::Place(cmdCopy, 120, 1020, 312, 312);
     txtResult = Controls::ResultLine(this, "txtResult", 420, 1020, 1992, 312);
 

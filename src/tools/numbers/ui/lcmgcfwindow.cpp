@@ -21,7 +21,7 @@ LcmGcfWindow::LcmGcfWindow(QWidget *parent) : ToolWindow(parent)
     txtSecond = Controls::InputLine(this, "txtSecond", 120, 960, 2292, 312);
     lblResult = Controls::Label(this, "lblResult", QStringLiteral("Result"), 120, 1380);
     cmdCopy = ToolUi::MakeCopyButton(this, QStringLiteral("cmdCopy"),
-                                        [this] { return txtResult->text(); });
+                                     [this] { return txtResult->text(); });
     Twips::Place(cmdCopy, 120, 1620, 312, 312);
     txtResult = Controls::ResultLine(this, "txtResult", 420, 1620, 1992, 312);
 

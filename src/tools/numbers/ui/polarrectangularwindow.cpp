@@ -36,7 +36,7 @@ PolarRectangularWindow::PolarRectangularWindow(QWidget *parent) : ToolWindow(par
         QLineEdit *box = Controls::LineEdit(this, name.constData(), 420, tops[i], widths[i], 312);
         txtV[i] = box;
         cmdCopy[i] = ToolUi::MakeCopyButton(this, QStringLiteral("cmdCopy(%1)").arg(i),
-                                               [box] { return box->text(); });
+                                            [box] { return box->text(); });
         Twips::Place(cmdCopy[i], 120, tops[i], 312, 312);
         PiSymbolBox::Install(box);
         SelectAllOnFocus::Install(box, SelectAllOnFocus::EndShiftHome);

@@ -19,12 +19,12 @@ PrimeFactorsWindow::PrimeFactorsWindow(QWidget *parent) : ToolWindow(parent)
     txtNumber = Controls::InputLine(this, "txtNumber", 120, 300, 3972, 312);
     lblResult = Controls::Label(this, "lblResult", QStringLiteral("Prime Factors:"), 120, 720);
     cmdCopy = ToolUi::MakeCopyButton(this, QStringLiteral("cmdCopy"),
-                                        [this] { return txtFactors->text(); });
+                                     [this] { return txtFactors->text(); });
     Twips::Place(cmdCopy, 120, 960, 312, 312);
     txtFactors = Controls::ResultLine(this, "txtFactors", 420, 960, 3672, 312);
     Label1 = Controls::Label(this, "Label1", QStringLiteral("Factorization:"), 120, 1440);
     Command1 = ToolUi::MakeCopyButton(this, QStringLiteral("Command1"),
-                                         [this] { return txtFactorization->text(); });
+                                      [this] { return txtFactorization->text(); });
     Twips::Place(Command1, 120, 1680, 312, 312);
     txtFactorization = Controls::ResultLine(this, "txtFactorization", 420, 1680, 3672, 312);
 

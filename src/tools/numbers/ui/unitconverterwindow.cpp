@@ -52,7 +52,7 @@ UnitConverterWindow::UnitConverterWindow(QWidget *parent) : ToolWindow(parent)
     Twips::Place(cmbUnitFrom, 2400, 180, 3072, 288);
 
     cmdCopy = ToolUi::MakeCopyButton(this, QStringLiteral("cmdCopy"),
-                                        [this] { return txtTo->text(); });
+                                     [this] { return txtTo->text(); });
     Twips::Place(cmdCopy, 120, 600, 312, 312);
 
     txtTo = Controls::ResultLine(this, "txtTo", 420, 600, 1872, 312);

@@ -45,7 +45,7 @@ BinaryCalculatorWindow::BinaryCalculatorWindow(QWidget *parent) : ToolWindow(par
         Label1[i] = Controls::Label(this, "", captions[i], 180, top + 60, 432, 252);
         Label1[i]->setObjectName(QStringLiteral("Label1") + n);
         cmdCopy[i] = ToolUi::MakeCopyButton(this, QStringLiteral("cmdCopy") + n,
-                                               [this, i] { return txtV[i]->text(); });
+                                            [this, i] { return txtV[i]->text(); });
         Twips::Place(cmdCopy[i], 540, top, 312, 312);
         txtV[i] = Controls::ResultLine(this, ("txtV" + index).constData(), 840, top, 2412, 312);
         cmdV[i] = Controls::EllipsisButton(this, ("cmdV" + index).constData(), 3240, top, 312, 312);
@@ -74,7 +74,7 @@ BinaryCalculatorWindow::BinaryCalculatorWindow(QWidget *parent) : ToolWindow(par
 
     Label1[2] = Controls::Label(this, "Label1(2)", captions[2], 180, 1860, 432, 252);
     cmdResult = ToolUi::MakeCopyButton(this, QStringLiteral("cmdResult"),
-                                          [this] { return txtResult->text(); });
+                                       [this] { return txtResult->text(); });
     Twips::Place(cmdResult, 540, 1800, 312, 312);
     txtResult = Controls::ResultLine(this, "txtResult", 840, 1800, 2412, 312);
     cmdR = Controls::EllipsisButton(this, "cmdR", 3240, 1800, 312, 312);

@@ -52,7 +52,7 @@ BinarySelectorDialog::BinarySelectorDialog(QWidget *parent)
 
     Label1 = Controls::Label(this, "Label1", QStringLiteral("Binary"), 120, 60);
     cmdBinary = ToolUi::MakeCopyButton(this, QStringLiteral("cmdBinary"),
-                                          [this] { return txtBinary->text(); });
+                                       [this] { return txtBinary->text(); });
     Twips::Place(cmdBinary, 120, 300, 312, 312);
     txtBinary = Controls::InputLine(this, "txtBinary", 420, 300, 4512, 312);
     txtBinary->setFont(BinaryWidgets::BinaryFont());
@@ -60,14 +60,14 @@ BinarySelectorDialog::BinarySelectorDialog(QWidget *parent)
 
     Label2 = Controls::Label(this, "Label2", QStringLiteral("Hexadecimal"), 120, 720);
     cmdHex = ToolUi::MakeCopyButton(this, QStringLiteral("cmdHex"),
-                                       [this] { return txtHex->text(); });
+                                    [this] { return txtHex->text(); });
     Twips::Place(cmdHex, 120, 960, 312, 312);
     txtHex = Controls::InputLine(this, "txtHex", 420, 960, 1752, 312);
     txtHex->setMaxLength(4);
 
     Label3 = Controls::Label(this, "Label3", QStringLiteral("Decimal"), 2280, 720);
     cmdDecimal = ToolUi::MakeCopyButton(this, QStringLiteral("cmdDecimal"),
-                                           [this] { return txtDecimal->text(); });
+                                        [this] { return txtDecimal->text(); });
     Twips::Place(cmdDecimal, 2280, 960, 312, 312);
     txtDecimal = Controls::InputLine(this, "txtDecimal", 2580, 960, 2352, 312);
     txtDecimal->setMaxLength(5);
@@ -236,7 +236,7 @@ void BinarySelectorDialog::cmdOkClick()
     const QString text = txtBinary->text();
     if (!BinarySelector::IsAcceptable(text)) {
         ToolUi::ShowMessage(this, QStringLiteral("You have not provided a valid binary number."),
-                               QMessageBox::Warning, QMessageBox::Ok);
+                            QMessageBox::Warning, QMessageBox::Ok);
         return;
     }
     selectorResult() = text;

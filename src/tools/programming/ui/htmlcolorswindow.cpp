@@ -143,19 +143,19 @@ HtmlColorsWindow::HtmlColorsWindow(QWidget *parent) : ToolWindow(parent)
     pctColors = named->Put(grid("pctColors", named), 120, 480, 4068, 3492);
     named->Put(label("lblName", QStringLiteral("Color Name"), named), 4320, 480);
     named->Put(ToolUi::MakeCopyButton(named, QStringLiteral("cmdName"),
-                                         [this] { return txtColorName->text(); }),
+                                      [this] { return txtColorName->text(); }),
                4320, 720, 312, 312);
     txtColorName = named->Put(Controls::ResultLine(named, "txtColorName", 4620, 720, 1812, 312));
     QToolButton *cmdInput =
         named->Put(Controls::EllipsisButton(named, "cmdInput", 6420, 720, 312, 312));
     named->Put(label("Label2", QStringLiteral("Color Code"), named), 4320, 1140);
     named->Put(ToolUi::MakeCopyButton(named, QStringLiteral("cmdNamedCode"),
-                                         [this] { return txtColorHex->text(); }),
+                                      [this] { return txtColorHex->text(); }),
                4320, 1380, 312, 312);
     txtColorHex = named->Put(Controls::ResultLine(named, "txtColorHex", 4620, 1380, 2112, 312));
     named->Put(label("Label3", QStringLiteral("Color Decimal"), named), 4320, 1800);
     named->Put(ToolUi::MakeCopyButton(named, QStringLiteral("cmdNamedDecimal"),
-                                         [this] { return txtColorDecimal->text(); }),
+                                      [this] { return txtColorDecimal->text(); }),
                4320, 2040, 312, 312);
     txtColorDecimal =
         named->Put(Controls::ResultLine(named, "txtColorDecimal", 4620, 2040, 2112, 312));
@@ -165,12 +165,12 @@ HtmlColorsWindow::HtmlColorsWindow(QWidget *parent) : ToolWindow(parent)
     pctSafe = safe->Put(grid("pctSafe", safe), 120, 480, 4068, 3492);
     safe->Put(label("Label1", QStringLiteral("Color Code"), safe), 4320, 480);
     safe->Put(ToolUi::MakeCopyButton(safe, QStringLiteral("cmdSafeCode"),
-                                        [this] { return txtSafeCode->text(); }),
+                                     [this] { return txtSafeCode->text(); }),
               4320, 720, 312, 312);
     txtSafeCode = safe->Put(Controls::ResultLine(safe, "txtSafeCode", 4620, 720, 2112, 312));
     safe->Put(label("Label4", QStringLiteral("Color Decimal"), safe), 4320, 1140);
     safe->Put(ToolUi::MakeCopyButton(safe, QStringLiteral("cmdSafeDecimal"),
-                                        [this] { return txtSafeDecimal->text(); }),
+                                     [this] { return txtSafeDecimal->text(); }),
               4320, 1380, 312, 312);
     txtSafeDecimal = safe->Put(Controls::ResultLine(safe, "txtSafeDecimal", 4620, 1380, 2112, 312));
 
@@ -191,7 +191,7 @@ HtmlColorsWindow::HtmlColorsWindow(QWidget *parent) : ToolWindow(parent)
     Blue = mixer->Put(componentBar("Blue", mixer), 1500, 2100, 2472, 312);
     mixer->Put(label("Label6", QStringLiteral("Color Code"), mixer), 4320, 480);
     mixer->Put(ToolUi::MakeCopyButton(mixer, QStringLiteral("cmdCompCode"),
-                                         [this] { return txtComponentHex->text(); }),
+                                      [this] { return txtComponentHex->text(); }),
                4320, 720, 312, 312);
     txtComponentHex =
         mixer->Put(Controls::ResultLine(mixer, "txtComponentHex", 4620, 720, 1812, 312));
@@ -199,7 +199,7 @@ HtmlColorsWindow::HtmlColorsWindow(QWidget *parent) : ToolWindow(parent)
         mixer->Put(Controls::EllipsisButton(mixer, "cmdHex", 6420, 720, 312, 312));
     mixer->Put(label("Label5", QStringLiteral("Color Decimal"), mixer), 4320, 1140);
     mixer->Put(ToolUi::MakeCopyButton(mixer, QStringLiteral("cmdCompDecimal"),
-                                         [this] { return txtComponentDecimal->text(); }),
+                                      [this] { return txtComponentDecimal->text(); }),
                4320, 1380, 312, 312);
     txtComponentDecimal =
         mixer->Put(Controls::ResultLine(mixer, "txtComponentDecimal", 4620, 1380, 1812, 312));
@@ -359,7 +359,7 @@ void HtmlColorsWindow::cmdInputClick()
 void HtmlColorsWindow::cmdHexClick()
 {
     const QString answer = ToolUi::AskText(this, QStringLiteral("Enter hexadecimal value."),
-                                              txtComponentHex->text());
+                                           txtComponentHex->text());
     if (answer.isEmpty())
         return;
     const ColorEntry::Reading r = ColorEntry::ReadHex(answer);
@@ -372,7 +372,7 @@ void HtmlColorsWindow::cmdHexClick()
 void HtmlColorsWindow::cmdDecClick()
 {
     const QString answer = ToolUi::AskText(this, QStringLiteral("Enter decimal value."),
-                                              txtComponentDecimal->text());
+                                           txtComponentDecimal->text());
     if (answer.isEmpty())
         return;
     const ColorEntry::Reading r = ColorEntry::ReadDecimal(answer);

@@ -19,25 +19,25 @@ KeyCodeWindow::KeyCodeWindow(QWidget *parent)
 
     lbl = Controls::Label(this, "lbl", QStringLiteral("Key Code"), 60, 120, 2004, 312);
     cmdCopy = ToolUi::MakeCopyButton(this, QStringLiteral("cmdCopy"),
-                                        [this] { return txtKeyCode->text(); });
+                                     [this] { return txtKeyCode->text(); });
     Twips::Place(cmdCopy, 60, 360, 312, 312);
     txtKeyCode = Controls::ResultLine(this, "txtKeyCode", 360, 360, 612, 288);
 
     Label1 = Controls::Label(this, "Label1", QStringLiteral("Shift"), 1200, 120, 2004, 312);
     Command1 = ToolUi::MakeCopyButton(this, QStringLiteral("Command1"),
-                                         [this] { return txtShift->text(); });
+                                      [this] { return txtShift->text(); });
     Twips::Place(Command1, 1200, 360, 312, 312);
     txtShift = Controls::ResultLine(this, "txtShift", 1500, 360, 612, 288);
 
     Label2 = Controls::Label(this, "Label2", QStringLiteral("ASCII"), 2340, 120, 2004, 312);
     Command2 = ToolUi::MakeCopyButton(this, QStringLiteral("Command2"),
-                                         [this] { return txtASCII->text(); });
+                                      [this] { return txtASCII->text(); });
     Twips::Place(Command2, 2340, 360, 312, 312);
     txtASCII = Controls::ResultLine(this, "txtASCII", 2640, 360, 612, 288);
 
     Label3 = Controls::Label(this, "Label3", QStringLiteral("Character"), 3480, 120, 2004, 312);
     Command3 = ToolUi::MakeCopyButton(this, QStringLiteral("Command3"),
-                                         [this] { return txtChr->text(); });
+                                      [this] { return txtChr->text(); });
     Twips::Place(Command3, 3480, 360, 312, 312);
     txtChr = Controls::ResultLine(this, "txtChr", 3780, 360, 612, 288);
 

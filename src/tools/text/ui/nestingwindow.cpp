@@ -50,10 +50,10 @@ NestingWindow::NestingWindow(QWidget *parent) : ToolWindow(parent)
     txtTo->setFont(Controls::FixedPitchFont(QStringLiteral("Courier New"), 10.2));
 
     cmdCopy = ToolUi::MakeCopyButton(this, QStringLiteral("cmdCopy"),
-                                        [this] {
-                                            m_indenting->Finish();
-                                            return ResultBox::Text(txtTo);
-                                        });
+                                     [this] {
+                                         m_indenting->Finish();
+                                         return ResultBox::Text(txtTo);
+                                     });
     Twips::Place(cmdCopy, 60, 2700, 312, 312);
 
     resize(Twips::ToPxX(DesignWidth, this), Twips::ToPxY(DesignHeight, this));
@@ -138,8 +138,8 @@ void NestingWindow::LoadNestingFile()
     }
     if (!loaded) {
         ToolUi::ShowMessage(this,
-                               tr("Error loading nesting file: ") + QDir::toNativeSeparators(path),
-                               QMessageBox::Warning);
+                            tr("Error loading nesting file: ") + QDir::toNativeSeparators(path),
+                            QMessageBox::Warning);
         return;
     }
     IndentByNesting();

@@ -48,10 +48,10 @@ OccurrenceCounterWindow::OccurrenceCounterWindow(QWidget *parent) : ToolWindow(p
     txtTo->setReadOnly(false);
 
     cmdCopy = ToolUi::MakeCopyButton(this, QStringLiteral("cmdCopy"),
-                                        [this] {
-                                            m_count->Finish();
-                                            return txtTo->text();
-                                        });
+                                     [this] {
+                                         m_count->Finish();
+                                         return txtTo->text();
+                                     });
     Twips::Place(cmdCopy, 60, 3120, 312, 312);
 
     cmdShow = new QToolButton(this);

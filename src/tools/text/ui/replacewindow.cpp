@@ -47,10 +47,10 @@ ReplaceWindow::ReplaceWindow(QWidget *parent) : ToolWindow(parent)
     txtTo->setReadOnly(false); // the user may edit the result before a transfer
 
     cmdCopy = ToolUi::MakeCopyButton(this, QStringLiteral("cmdCopy"),
-                                        [this] {
-                                            m_replacement->Finish();
-                                            return ResultBox::Text(txtTo);
-                                        });
+                                     [this] {
+                                         m_replacement->Finish();
+                                         return ResultBox::Text(txtTo);
+                                     });
     Twips::Place(cmdCopy, 60, 2700, 312, 312);
 
     cmdTransfer = new QToolButton(this);

@@ -29,7 +29,7 @@ TextConversionWindow::TextConversionWindow(QWidget *parent) : ToolWindow(parent)
     lbl2 = Controls::Label(this, "lbl2", tr("Result:"), 60, 1920, 2472, 252);
 
     cmdCopy = ToolUi::MakeCopyButton(this, QStringLiteral("cmdCopy"),
-                                        [this] { return resultText(); });
+                                     [this] { return resultText(); });
     Twips::Place(cmdCopy, 60, 2160, 312, 312);
 
     txtTo = Controls::TextArea(this, "txtTo", 360, 2160, 4032, 1272);
