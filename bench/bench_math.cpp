@@ -1,7 +1,7 @@
 // The integer tools recompute on every keystroke; these are their largest
 // inputs.
-#include "integertools.h"
 #include "bases.h"
+#include "integertools.h"
 
 #include <QLocale>
 #include <QString>

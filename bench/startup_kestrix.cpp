@@ -1,9 +1,9 @@
 // Runs Kestrix's real start-up and quits once the main window is shown.
 // Optional argument: the folder to take as the program folder (where the
 // layout file is read from).
-#include "startup.h"
 #include "mainwindow.h"
 #include "programfolder.h"
+#include "startup.h"
 #include "startup_quit.h"
 #include "toolareas.h"
 

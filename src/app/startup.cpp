@@ -3,9 +3,9 @@
 #include "catalogue.h"
 #include "commandline.h"
 #include "icons.h"
-#include "userlayout.h"
 #include "lazyiconstyle.h"
 #include "mainwindow.h"
+#include "userlayout.h"
 
 #include <QApplication>
 #include <QIcon>

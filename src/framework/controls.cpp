@@ -1,7 +1,7 @@
 #include "controls.h"
 
-#include "toolui.h"
 #include "selectall.h"
+#include "toolui.h"
 #include "twips.h"
 
 #include <QFontDatabase>

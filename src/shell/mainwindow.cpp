@@ -1,14 +1,14 @@
 #include "mainwindow.h"
 
-#include "catalogue.h"
 #include "aboutdialog.h"
+#include "catalogue.h"
 #include "icons.h"
-#include "userlayout.h"
 #include "toolfactory.h"
 #include "tooltreefilter.h"
+#include "toolui.h"
 #include "toolwindow.h"
 #include "twips.h"
-#include "toolui.h"
+#include "userlayout.h"
 
 #include <QActionGroup>
 #include <QApplication>

@@ -1,11 +1,11 @@
 // What the program loads to show its first window. Kept apart from the other
 // shell tests so that nothing else in the same process has loaded anything.
-#include "startup.h"
 #include "mainwindow.h"
 #include "programfolder.h"
+#include "startup.h"
+#include "testmain.h"
 #include "toolareas.h"
 #include "toolwindow.h"
-#include "testmain.h"
 
 #include <QFile>
 #include <QMdiArea>

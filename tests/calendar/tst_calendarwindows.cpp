@@ -1,11 +1,11 @@
 #include "calendarwindows.h"
 #include "catalogue.h"
 #include "datecalculatorwindow.h"
+#include "testmain.h"
 #include "timebetweenwindow.h"
 #include "toolfactory.h"
 #include "twips.h"
 #include "windowtesting.h"
-#include "testmain.h"
 
 #include <QApplication>
 #include <QClipboard>

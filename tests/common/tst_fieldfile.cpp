@@ -1,7 +1,7 @@
 #include "charcodes.h"
 #include "fieldfile.h"
-#include "textfile.h"
 #include "testmain.h"
+#include "textfile.h"
 
 #include <QFile>
 #include <QTemporaryDir>

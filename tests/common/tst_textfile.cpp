@@ -1,5 +1,5 @@
-#include "textfile.h"
 #include "testmain.h"
+#include "textfile.h"
 
 #include <QDir>
 #include <QFile>

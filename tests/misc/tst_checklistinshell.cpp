@@ -1,15 +1,15 @@
 // Checklists inside the real main window: the layout, "Close All",
 // "Reload layout" and closing the program.
-#include "startup.h"
 #include "checklistwindow.h"
-#include "userlayout.h"
 #include "mainwindow.h"
 #include "messagecatcher.h"
 #include "programfolder.h"
+#include "startup.h"
+#include "testmain.h"
 #include "toolareas.h"
 #include "twips.h"
+#include "userlayout.h"
 #include "username.h"
-#include "testmain.h"
 
 #include <QLineEdit>
 #include <QMdiArea>

@@ -1,12 +1,12 @@
 // The checklist window on its own, driven through its real widgets.
-#include "checklisttree.h"
-#include "checklistwindow.h"
 #include "checklist.h"
 #include "checklistfile.h"
-#include "textfile.h"
+#include "checklisttree.h"
+#include "checklistwindow.h"
 #include "messagecatcher.h"
-#include "twips.h"
 #include "testmain.h"
+#include "textfile.h"
+#include "twips.h"
 
 #include <QClipboard>
 #include <QLineEdit>

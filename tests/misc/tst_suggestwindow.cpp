@@ -1,11 +1,11 @@
 // The suggestion window with the real web module and engine: the local page,
 // "Go" without a network, the margins, a missing page and a missing module.
-#include "suggestwindow.h"
 #include "messagecatcher.h"
 #include "programfolder.h"
+#include "suggestwindow.h"
+#include "testmain.h"
 #include "twips.h"
 #include "webpart.h"
-#include "testmain.h"
 
 #include <QApplication>
 #include <QPlainTextEdit>

@@ -1,13 +1,13 @@
 // Kestrix's start-up loads no part of the web engine; the first suggestion
 // window does. Seen in the libraries mapped into the process.
-#include "startup.h"
-#include "suggestwindow.h"
 #include "mainwindow.h"
 #include "programfolder.h"
+#include "startup.h"
+#include "suggestwindow.h"
+#include "testmain.h"
 #include "toolareas.h"
 #include "twips.h"
 #include "webpart.h"
-#include "testmain.h"
 
 #include <QMdiSubWindow>
 #include <QApplication>

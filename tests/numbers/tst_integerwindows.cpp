@@ -1,10 +1,10 @@
-#include "lcmgcfwindow.h"
-#include "primefactorswindow.h"
 #include "baseconverterwindow.h"
 #include "happynumberwindow.h"
+#include "lcmgcfwindow.h"
+#include "primefactorswindow.h"
+#include "testmain.h"
 #include "twips.h"
 #include "windowtesting.h"
-#include "testmain.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,11 +1,11 @@
 // The component calculator: its six modes as computations, the clean-up of
 // near-whole results, and the window (box layout per mode, unit label cycle,
 // the angle kept across modes, resize).
+#include "anglevalue.h"
 #include "componentcalc.h"
 #include "polarrectangularwindow.h"
-#include "anglevalue.h"
-#include "twips.h"
 #include "testmain.h"
+#include "twips.h"
 
 #include <QApplication>
 #include <QClipboard>

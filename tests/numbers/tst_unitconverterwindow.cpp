@@ -1,8 +1,8 @@
 // The unit conversion window: what each window type opens with, converting as
 // the user types or picks units, the full-list switch, and the resize steps.
-#include "unitconverterwindow.h"
-#include "twips.h"
 #include "testmain.h"
+#include "twips.h"
+#include "unitconverterwindow.h"
 
 #include <QApplication>
 #include <QCheckBox>

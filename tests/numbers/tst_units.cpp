@@ -1,8 +1,8 @@
 // The unit tables and the converters' computations: lists, defaults, the
 // conversion of each quantity and the failures that give an empty result.
+#include "testmain.h"
 #include "unitconversion.h"
 #include "unittables.h"
-#include "testmain.h"
 
 #include <QLocale>
 #include <QStringList>

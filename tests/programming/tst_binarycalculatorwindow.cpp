@@ -1,15 +1,15 @@
 // The binary calculator window: every button on real registers, the copy
 // buttons, and the "..." buttons that open the binary selector (answered
 // through its widgets from a zero-delay timer).
-#include "catalogue.h"
-#include "binaryselectordialog.h"
 #include "binarycalculatorwindow.h"
+#include "binaryselectordialog.h"
+#include "catalogue.h"
 #include "messagecatcher.h"
 #include "programmingwindows.h"
+#include "testmain.h"
 #include "toolfactory.h"
 #include "twips.h"
 #include "windowtesting.h"
-#include "testmain.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -4,9 +4,9 @@
 #include "binaryselectordialog.h"
 #include "binarywidgets.h"
 #include "messagecatcher.h"
+#include "testmain.h"
 #include "twips.h"
 #include "windowtesting.h"
-#include "testmain.h"
 
 #include <QApplication>
 #include <QClipboard>

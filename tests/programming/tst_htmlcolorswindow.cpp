@@ -4,8 +4,8 @@
 #include "colorgrid.h"
 #include "colortable.h"
 #include "htmlcolorswindow.h"
-#include "pixelcanvas.h"
 #include "messagecatcher.h"
+#include "pixelcanvas.h"
 #include "testmain.h"
 
 #include <QApplication>

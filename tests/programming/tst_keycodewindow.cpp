@@ -4,9 +4,9 @@
 #include "catalogue.h"
 #include "keycodewindow.h"
 #include "programmingwindows.h"
+#include "testmain.h"
 #include "toolfactory.h"
 #include "twips.h"
-#include "testmain.h"
 #include "windowtesting.h"
 
 #include <QApplication>

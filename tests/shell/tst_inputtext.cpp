@@ -1,6 +1,6 @@
 // The CR LF text of an input box, followed edit by edit.
-#include "linebreaks.h"
 #include "inputtext.h"
+#include "linebreaks.h"
 #include "testmain.h"
 
 #include <QApplication>

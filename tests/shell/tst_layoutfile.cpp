@@ -1,8 +1,8 @@
-#include "userlayout.h"
 #include "layoutfile.h"
 #include "programfolder.h"
-#include "username.h"
 #include "testmain.h"
+#include "userlayout.h"
+#include "username.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,11 +1,11 @@
 // Where the user's layout file is read from and saved to: beside the program
 // when that folder can be written, else in the user's data folder.
-#include "userlayout.h"
 #include "mainwindow.h"
 #include "messagecatcher.h"
 #include "programfolder.h"
-#include "username.h"
 #include "testmain.h"
+#include "userlayout.h"
+#include "username.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,16 +1,16 @@
 // Reaching a tool from the keyboard through the real main window and real
 // tool windows: Ctrl+K, the filter box above the tree, Enter, Down and Esc.
-#include "commandline.h"
-#include "startup.h"
-#include "openwindows.h"
 #include "catalogue.h"
+#include "commandline.h"
 #include "mainwindow.h"
 #include "messagecatcher.h"
+#include "openwindows.h"
 #include "programfolder.h"
+#include "startup.h"
+#include "testmain.h"
 #include "toolareas.h"
 #include "toolsearch.h"
 #include "toolwindow.h"
-#include "testmain.h"
 
 #include <QLineEdit>
 #include <QMdiArea>

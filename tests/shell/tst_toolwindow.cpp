@@ -1,6 +1,6 @@
 // The tool window base: work that waits until the window stands on the screen.
-#include "toolwindow.h"
 #include "testmain.h"
+#include "toolwindow.h"
 
 #include <QApplication>
 #include <QPointer>

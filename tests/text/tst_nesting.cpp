@@ -2,8 +2,8 @@
 // listing them, and the definitions that ship with the program.
 #include "nesting.h"
 #include "nestingfile.h"
-#include "textfile.h"
 #include "testmain.h"
+#include "textfile.h"
 
 #include <QDir>
 #include <QFile>

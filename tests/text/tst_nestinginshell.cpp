@@ -1,13 +1,13 @@
 // The nesting tool inside the real main window, with definitions that fail:
 // reopened by the layout while the program starts, and opened from the tree.
-#include "startup.h"
-#include "nestingwindow.h"
 #include "mainwindow.h"
 #include "messagecatcher.h"
+#include "nestingwindow.h"
 #include "programfolder.h"
+#include "startup.h"
+#include "testmain.h"
 #include "toolareas.h"
 #include "username.h"
-#include "testmain.h"
 
 #include <QComboBox>
 #include <QDir>

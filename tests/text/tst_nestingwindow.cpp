@@ -1,7 +1,7 @@
 // The nesting tool driven through its real widgets, with definition files in
 // a program folder of its own.
-#include "nestingwindow.h"
 #include "messagecatcher.h"
+#include "nestingwindow.h"
 #include "programfolder.h"
 #include "resultbox.h"
 #include "testmain.h"

@@ -1,6 +1,6 @@
 // The occurrence counter driven through its real widgets.
-#include "occurrencecounterwindow.h"
 #include "messagecatcher.h"
+#include "occurrencecounterwindow.h"
 #include "resultbox.h"
 #include "testmain.h"
 

@@ -1,9 +1,9 @@
 // The find-and-replace window driven through its real widgets.
 #include "replacewindow.h"
 #include "resultbox.h"
+#include "testmain.h"
 #include "textwindows.h"
 #include "toolfactory.h"
-#include "testmain.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,7 +1,7 @@
 // The conversion window's table: which transform and which input limit each
 // window type and switch state use.
-#include "textconversion.h"
 #include "testmain.h"
+#include "textconversion.h"
 
 #include <QLocale>
 #include <QTest>

@@ -1,8 +1,8 @@
 // The text conversion window driven through its real widgets.
-#include "textconversionwindow.h"
 #include "messagecatcher.h"
 #include "resultbox.h"
 #include "testmain.h"
+#include "textconversionwindow.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 #include "calendarcontrols.h"
 
-#include "toolui.h"
 #include "controls.h"
+#include "toolui.h"
 #include "twips.h"
 
 #include <QFocusEvent>

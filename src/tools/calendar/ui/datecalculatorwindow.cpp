@@ -1,8 +1,8 @@
 #include "datecalculatorwindow.h"
 
-#include "toolui.h"
 #include "calendarcontrols.h"
 #include "resizerule.h"
+#include "toolui.h"
 #include "twips.h"
 
 #include <QLabel>

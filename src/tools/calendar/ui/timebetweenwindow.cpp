@@ -1,9 +1,9 @@
 #include "timebetweenwindow.h"
 
-#include "toolui.h"
 #include "calendarcontrols.h"
 #include "resizerule.h"
 #include "spans.h"
+#include "toolui.h"
 #include "twips.h"
 
 #include <QLabel>

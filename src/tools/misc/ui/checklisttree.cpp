@@ -1,7 +1,7 @@
 #include "checklisttree.h"
 
-#include "toolui.h"
 #include "checklist.h"
+#include "toolui.h"
 
 #include <QCoreApplication>
 #include <QDrag>

@@ -1,12 +1,12 @@
 #include "checklistwindow.h"
 
-#include "linebreaks.h"
-#include "toolui.h"
 #include "checklist.h"
 #include "checklistfile.h"
 #include "checklisttree.h"
 #include "icons.h"
+#include "linebreaks.h"
 #include "textfile.h"
+#include "toolui.h"
 #include "twips.h"
 
 #include <QDir>

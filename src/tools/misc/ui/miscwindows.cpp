@@ -1,7 +1,7 @@
 #include "miscwindows.h"
 
-#include "suggestwindow.h"
 #include "checklistwindow.h"
+#include "suggestwindow.h"
 #include "toolfactory.h"
 
 namespace MiscWindows {

@@ -1,8 +1,8 @@
 #include "suggestwindow.h"
 
-#include "toolui.h"
 #include "programfolder.h"
 #include "suggestpage.h"
+#include "toolui.h"
 #include "twips.h"
 #include "webloader.h"
 #include "webpart.h"

@@ -1,9 +1,9 @@
 #include "baseconverterwindow.h"
 
 #include "bases.h"
-#include "toolui.h"
 #include "controls.h"
 #include "converterlayout.h"
+#include "toolui.h"
 #include "twips.h"
 
 #include <QComboBox>

@@ -1,9 +1,9 @@
 #include "lcmgcfwindow.h"
 
-#include "toolui.h"
 #include "controls.h"
 #include "integertools.h"
 #include "resizerule.h"
+#include "toolui.h"
 #include "twips.h"
 
 #include <QLabel>

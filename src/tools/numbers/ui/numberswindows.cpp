@@ -1,12 +1,12 @@
 #include "numberswindows.h"
 
-#include "unitconverterwindow.h"
-#include "polarrectangularwindow.h"
-#include "lcmgcfwindow.h"
-#include "primefactorswindow.h"
 #include "baseconverterwindow.h"
 #include "happynumberwindow.h"
+#include "lcmgcfwindow.h"
+#include "polarrectangularwindow.h"
+#include "primefactorswindow.h"
 #include "toolfactory.h"
+#include "unitconverterwindow.h"
 
 namespace NumbersWindows {
 

@@ -1,11 +1,11 @@
 #include "polarrectangularwindow.h"
 
-#include "toolui.h"
 #include "clicklabel.h"
 #include "componentcalc.h"
 #include "controls.h"
 #include "pisymbolbox.h"
 #include "selectall.h"
+#include "toolui.h"
 #include "twips.h"
 
 #include <QComboBox>

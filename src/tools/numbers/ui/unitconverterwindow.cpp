@@ -1,9 +1,9 @@
 #include "unitconverterwindow.h"
 
-#include "toolui.h"
 #include "controls.h"
 #include "converterlayout.h"
 #include "pisymbolbox.h"
+#include "toolui.h"
 #include "twips.h"
 #include "unitconversion.h"
 #include "unittables.h"

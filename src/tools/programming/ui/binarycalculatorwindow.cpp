@@ -1,9 +1,9 @@
 #include "binarycalculatorwindow.h"
 
-#include "toolui.h"
-#include "controls.h"
 #include "binaryselectordialog.h"
 #include "binarywidgets.h"
+#include "controls.h"
+#include "toolui.h"
 #include "twips.h"
 
 #include <QLabel>

@@ -1,9 +1,9 @@
 #include "binaryselectordialog.h"
 
-#include "toolui.h"
 #include "binaryselector.h"
-#include "controls.h"
 #include "binarywidgets.h"
+#include "controls.h"
+#include "toolui.h"
 #include "twips.h"
 
 #include <QFrame>

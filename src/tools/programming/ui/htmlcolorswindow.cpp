@@ -1,12 +1,12 @@
 #include "htmlcolorswindow.h"
 
-#include "toolui.h"
 #include "colorentry.h"
 #include "colorgrid.h"
 #include "colorselection.h"
 #include "colortable.h"
 #include "controls.h"
 #include "pixelcanvas.h"
+#include "toolui.h"
 #include "twips.h"
 
 #include <QLabel>

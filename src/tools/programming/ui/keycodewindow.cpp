@@ -1,8 +1,8 @@
 #include "keycodewindow.h"
 
-#include "toolui.h"
 #include "charcodes.h"
 #include "controls.h"
+#include "toolui.h"
 #include "twips.h"
 
 #include <QGuiApplication>

@@ -1,12 +1,12 @@
 #include "nestingwindow.h"
 
-#include "toolui.h"
 #include "controls.h"
 #include "inputtext.h"
 #include "nestingfile.h"
 #include "recomputation.h"
 #include "resultbox.h"
 #include "textfile.h"
+#include "toolui.h"
 #include "twips.h"
 
 #include <QComboBox>

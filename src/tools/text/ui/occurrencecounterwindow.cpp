@@ -1,13 +1,13 @@
 #include "occurrencecounterwindow.h"
 
-#include "linebreaks.h"
-#include "toolui.h"
 #include "controls.h"
 #include "icons.h"
 #include "inputtext.h"
+#include "linebreaks.h"
 #include "occurrences.h"
 #include "recomputation.h"
 #include "selectall.h"
+#include "toolui.h"
 #include "twips.h"
 
 #include <QLabel>

@@ -1,14 +1,14 @@
 #include "replacewindow.h"
 
-#include "linebreaks.h"
-#include "toolui.h"
 #include "controls.h"
 #include "icons.h"
 #include "inputtext.h"
+#include "linebreaks.h"
 #include "recomputation.h"
 #include "replaceall.h"
 #include "resultbox.h"
 #include "selectall.h"
+#include "toolui.h"
 #include "twips.h"
 
 #include <QLabel>

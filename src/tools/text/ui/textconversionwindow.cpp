@@ -1,12 +1,12 @@
 #include "textconversionwindow.h"
 
-#include "toolui.h"
 #include "controls.h"
 #include "inputtext.h"
 #include "recomputation.h"
 #include "resultbox.h"
 #include "selectall.h"
 #include "textconversion.h"
+#include "toolui.h"
 #include "twips.h"
 
 #include <QCheckBox>

@@ -1,9 +1,9 @@
 #include "textwindows.h"
 
-#include "textconversionwindow.h"
-#include "replacewindow.h"
-#include "occurrencecounterwindow.h"
 #include "nestingwindow.h"
+#include "occurrencecounterwindow.h"
+#include "replacewindow.h"
+#include "textconversionwindow.h"
 #include "toolfactory.h"
 
 namespace TextWindows {
