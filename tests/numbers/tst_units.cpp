@@ -48,6 +48,8 @@ private slots:
     void quantities();
     void oddFactorsAreKept_data();
     void oddFactorsAreKept();
+    void exactFactorsFollowTheirDefinitions_data();
+    void exactFactorsFollowTheirDefinitions();
     void listsTagUnitsByIndex();
     void selectedEntry_data();
     void selectedEntry();
@@ -149,7 +151,6 @@ void UnitsTest::oddFactorsAreKept_data()
                                          << 1.9438445;
     QTest::newRow("light in vacuum") << UnitTables::Speed << "speed of light (in vacuum)"
                                      << 3.33564095198152E-09;
-    QTest::newRow("cooking liters") << UnitTables::Cooking << "liters" << 0.2365185;
     QTest::newRow("volume cups") << UnitTables::Volume << "cups" << 4.2267528;
     QTest::newRow("cubic dekameters") << UnitTables::Volume << "cubic dekameters" << 0.000001;
 }
@@ -161,6 +162,43 @@ void UnitsTest::oddFactorsAreKept()
     const int tag = tagOf(quantity, name);
     QVERIFY2(tag >= 0, qPrintable(name));
     QTEST(UnitTables::UnitOf(quantity, tag)->factor, "factor");
+}
+
+void UnitsTest::exactFactorsFollowTheirDefinitions_data()
+{
+    QTest::addColumn<int>("quantity");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<double>("definition"); // how many of the unit make one base amount
+
+    const int c = UnitTables::Cooking;
+    const double teaspoons = 48; // a cup
+    QTest::newRow("cup in liters") << c << "liters" << 0.2365882365;
+    QTest::newRow("cup in milliliters") << c << "milliliters" << 236.5882365;
+    QTest::newRow("cup in deciliters") << c << "deciliters" << 2.365882365;
+    QTest::newRow("drop, 1/76 teaspoon") << c << "drops" << teaspoons * 76;
+    QTest::newRow("dash, 1/16 teaspoon") << c << "dash" << teaspoons * 16;
+    QTest::newRow("pinch, 1/8 teaspoon") << c << "pinch" << teaspoons * 8;
+    QTest::newRow("coffee spoon, 1/4 teaspoon") << c << "coffee spoons" << teaspoons * 4;
+    QTest::newRow("mile, 1609.344 m") << UnitTables::Speed << "miles/second" << 1 / 1609.344;
+    const double cubicFoot = 0.3048 * 0.3048 * 0.3048 * 1000; // liters
+    QTest::newRow("cubic foot") << UnitTables::Volume << "cubic feet" << 1 / cubicFoot;
+    QTest::newRow("cubic yard") << UnitTables::Volume << "cubic yards" << 1 / (27 * cubicFoot);
+    QTest::newRow("cord, 128 cubic feet") << UnitTables::Volume << "cords"
+                                          << 1 / (128 * cubicFoot);
+}
+
+void UnitsTest::exactFactorsFollowTheirDefinitions()
+{
+    QFETCH(int, quantity);
+    QFETCH(QString, name);
+    QFETCH(double, definition);
+    const int tag = tagOf(quantity, name);
+    QVERIFY2(tag >= 0, qPrintable(name));
+    const double factor = UnitTables::UnitOf(quantity, tag)->factor;
+    QVERIFY2(std::abs(factor / definition - 1) < 1e-14,
+             qPrintable(QStringLiteral("%1 against %2")
+                            .arg(factor, 0, 'g', 17)
+                            .arg(definition, 0, 'g', 17)));
 }
 
 void UnitsTest::listsTagUnitsByIndex()
@@ -270,6 +308,24 @@ void UnitsTest::convert_data()
                                         << "0.4535924";
     QTest::newRow("cup in teaspoons") << UnitTables::Cooking << "1" << "cups" << "teaspoons"
                                       << "48";
+    QTest::newRow("cup in milliliters") << UnitTables::Cooking << "1" << "cups" << "milliliters"
+                                        << "236.5882";
+    QTest::newRow("teaspoon in pinches") << UnitTables::Cooking << "1" << "teaspoons" << "pinch"
+                                         << "8";
+    QTest::newRow("teaspoon in drops") << UnitTables::Cooking << "1" << "teaspoons" << "drops"
+                                       << "76";
+    QTest::newRow("teaspoon in coffee spoons") << UnitTables::Cooking << "1" << "teaspoons"
+                                               << "coffee spoons" << "4";
+    QTest::newRow("liter in cups") << UnitTables::Cooking << "1" << "liters" << "cups"
+                                   << "4.226753";
+    QTest::newRow("mile/second in meters/second") << UnitTables::Speed << "1" << "miles/second"
+                                                  << "meters/second" << "1609.344";
+    QTest::newRow("cord in cubic feet") << UnitTables::Volume << "1" << "cords" << "cubic feet"
+                                        << "128";
+    QTest::newRow("cubic yard in cubic feet") << UnitTables::Volume << "1" << "cubic yards"
+                                              << "cubic feet" << "27";
+    QTest::newRow("cubic yard in liters") << UnitTables::Volume << "1" << "cubic yards"
+                                          << "liters" << "764.5549";
     QTest::newRow("volume cup in liters") << UnitTables::Volume << "1" << "cups" << "liters"
                                           << "0.2365882";
 

@@ -50,7 +50,7 @@ constexpr Unit SpeedUnits[] = {
     {"kilometers/second", 0.001},
     {"kilometers/hour", 3.6},
     {"feet/second", 3.2808399},
-    {"miles/second", 0.0006214},
+    {"miles/second", 0.000621371192237334}, // 1 / 1609.344: the international mile
     {"miles/hour", 2.2369363},
     {"inches/second", 39.3700787},
     {"centimeters/second", 100},
@@ -104,7 +104,9 @@ constexpr Unit AngleUnits[] = {
     {"radians", 0}, {"degrees", 0}, {"grads", 0}, {"minutes", 0}, {"seconds", 0},
 };
 
-// Base amount: one cooking cup (a different cup from the volume table's).
+// Base amount: one cooking cup (a different cup from the volume table's), the
+// US customary cup of 236.5882365 mL; its drop, dash, pinch and coffee spoon
+// are the table's own fractions of a teaspoon.
 constexpr Unit CookingUnits[] = {
     {"cups", 1},
     {"teaspoons", 48},
@@ -112,14 +114,14 @@ constexpr Unit CookingUnits[] = {
     {"fluid ounces", 8},
     {"pints", 0.5},
     {"quarts", 0.25},
-    {"liters", 0.2365185},
+    {"liters", 0.2365882365}, // the US customary cup
     {"gallons", 0.0625},
-    {"drops", 3646.9250963},
-    {"dash", 767.7737473},
-    {"pinch", 383.8868737},
-    {"milliliters", 236.5185379},
-    {"deciliters", 2.3651854},
-    {"coffee spoons", 191.9434213},
+    {"drops", 3648},            // 1/76 teaspoon, 48 teaspoons a cup
+    {"dash", 768},              // 1/16 teaspoon
+    {"pinch", 384},             // 1/8 teaspoon
+    {"milliliters", 236.5882365}, // the US customary cup
+    {"deciliters", 2.365882365},
+    {"coffee spoons", 192},     // 1/4 teaspoon
 };
 
 // Base amount: one liter.
@@ -130,10 +132,10 @@ constexpr Unit VolumeUnits[] = {
     {"milliliters", 1000},
     {"ounces", 33.8140226},
     {"cubic centimeters", 1000},
-    {"cubic feet", 0.0353147},
+    {"cubic feet", 0.0353146667214886}, // 1 / 28.316846592: the international foot
     {"cubic inches", 61.0237438},
     {"cubic meters", 0.001},
-    {"cubic yards", 0.001308},
+    {"cubic yards", 0.00130795061931439}, // 1 / 764.554857984
     {"metric cups", 4},
     {"deciliters", 10},
     {"dekaliters", 0.1},
@@ -144,7 +146,7 @@ constexpr Unit VolumeUnits[] = {
     {"pints (liquid)", 2.1133764},
     {"quarts (dry)", 0.908083},
     {"quarts (liquid)", 1.0566882},
-    {"cords", 0.0002759},
+    {"cords", 0.00027589583376163}, // 128 cubic feet
     {"cubic decimeters", 1},
     {"cubic dekameters", 0.000001},
 };
