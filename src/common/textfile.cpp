@@ -35,15 +35,22 @@ QString Decode(const QByteArray &bytes)
     return CharCodes::Decode(bytes);
 }
 
-std::optional<QString> Read(const QString &path, qint64 maxBytes, QString *error)
+static QString linkRefused() { return QStringLiteral("A symbolic link"); }
+
+std::optional<QString> Read(const QString &path, qint64 maxBytes, QString *error, Links links)
 {
     const QByteArray native = QFile::encodeName(path);
+    const bool follow = links == Links::Follow;
     // Looked at before it is opened: opening a device or a named pipe can
     // itself do something (wake a writer waiting on the pipe, take a
     // terminal), so only what looks like a regular file is opened at all.
     struct stat info;
-    if (::stat(native.constData(), &info) != 0) {
+    if ((follow ? ::stat(native.constData(), &info) : ::lstat(native.constData(), &info)) != 0) {
         describe(error, systemError(errno));
+        return std::nullopt;
+    }
+    if (S_ISLNK(info.st_mode)) {
+        describe(error, linkRefused());
         return std::nullopt;
     }
     if (!S_ISREG(info.st_mode)) {
@@ -56,10 +63,11 @@ std::optional<QString> Read(const QString &path, qint64 maxBytes, QString *error
     }
     // Opened without blocking and checked again on the open file itself, so
     // that a pipe or device swapped in after the look above never stalls the
-    // program.
-    const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    // program (nor a link swapped in, where links are refused).
+    const int fd = ::open(native.constData(),
+                          O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (follow ? 0 : O_NOFOLLOW));
     if (fd < 0) {
-        describe(error, systemError(errno));
+        describe(error, errno == ELOOP && !follow ? linkRefused() : systemError(errno));
         return std::nullopt;
     }
     if (::fstat(fd, &info) != 0) {
@@ -103,18 +111,28 @@ std::optional<QString> Read(const QString &path, qint64 maxBytes, QString *error
     return Decode(bytes);
 }
 
-bool Save(const QString &path, const QString &text, QString *error)
+bool Save(const QString &path, const QString &text, QString *error, const SaveRules &rules)
 {
     QByteArray bytes;
     if (CharCodes::Fits(text))
         bytes = CharCodes::Encode(text);
     else
         bytes = QByteArray(kBom) + text.toUtf8();
+    if (rules.maxBytes > 0 && bytes.size() > rules.maxBytes) {
+        describe(error, systemError(EFBIG));
+        return false;
+    }
     // A save replaces the file with a new one, so a pipe or a device at the
     // path (or at the end of a link) would be replaced too; only a regular
     // file, or none, is saved over.
+    const QByteArray native = QFile::encodeName(path);
     struct stat info;
-    if (::stat(QFile::encodeName(path).constData(), &info) == 0 && !S_ISREG(info.st_mode)) {
+    if (rules.links == Links::Refuse && ::lstat(native.constData(), &info) == 0
+        && S_ISLNK(info.st_mode)) {
+        describe(error, linkRefused());
+        return false;
+    }
+    if (::stat(native.constData(), &info) == 0 && !S_ISREG(info.st_mode)) {
         describe(error, notRegular(info));
         return false;
     }
@@ -123,6 +141,13 @@ bool Save(const QString &path, const QString &text, QString *error)
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         describe(error, file.errorString());
+        return false;
+    }
+    // The new file takes the old one's mode when it replaces one; an owner's
+    // file gets its own before it holds anything.
+    if (rules.ownerOnly && ::fchmod(file.handle(), S_IRUSR | S_IWUSR) != 0) {
+        describe(error, systemError(errno));
+        file.cancelWriting();
         return false;
     }
     qint64 done = 0;

@@ -12,18 +12,37 @@ namespace TextFile {
 // Readers pass a cap chosen well above any real file of their kind.
 constexpr qint64 DefaultMaxBytes = 16 * 1024 * 1024;
 
+// Whether a symbolic link at the path itself is followed (to whatever it
+// names) or counts as no regular file.
+enum class Links { Follow, Refuse };
+
 // Reads a regular file of at most maxBytes bytes. A folder, pipe, device or
 // socket counts as no file and is never waited on. On failure `error`, when
 // given, receives the system's description of what went wrong.
 std::optional<QString> Read(const QString &path, qint64 maxBytes = DefaultMaxBytes,
-                            QString *error = nullptr);
+                            QString *error = nullptr, Links links = Links::Follow);
 
 // The text of a file's bytes: UTF-8 after a byte-order mark, Windows-1252
 // otherwise.
 QString Decode(const QByteArray &bytes);
 
+// How a file is saved besides atomically.
+struct SaveRules
+{
+    // The new file is readable and writable by its owner only (mode 0600),
+    // also when it replaces a file that others could read; set before a byte
+    // of the text is written.
+    bool ownerOnly = false;
+    // A symbolic link at the path is not written through (it is left alone
+    // and the save fails), so the file lands in the path's own folder.
+    Links links = Links::Follow;
+    // A text whose bytes would pass this size is not written (0: no limit).
+    qint64 maxBytes = 0;
+};
+
 // False when the file could not be written; `error`, when given, then says why.
 // A folder, pipe, device or socket at the path is left alone and not written.
-bool Save(const QString &path, const QString &text, QString *error = nullptr);
+bool Save(const QString &path, const QString &text, QString *error = nullptr,
+          const SaveRules &rules = {});
 
 } // namespace TextFile

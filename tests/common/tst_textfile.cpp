@@ -160,6 +160,97 @@ private slots:
         QCOMPARE(after.st_ino, before.st_ino);
     }
 
+    // Where links are refused, a link is no file to read, and a save leaves
+    // it and what it names alone.
+    void refusedLinksAreNeitherReadNorWrittenThrough_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("link to a regular file") << "file";
+        QTest::newRow("dangling link") << "dangling";
+        QTest::newRow("link to a folder") << "folder";
+    }
+
+    void refusedLinksAreNeitherReadNorWrittenThrough()
+    {
+        QFETCH(QString, kind);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("anna.kxs");
+        const QString target = dir.filePath("elsewhere");
+        if (kind == "file")
+            write(target, "theirs");
+        if (kind == "folder")
+            QVERIFY(QDir().mkdir(target));
+        QVERIFY(QFile::link(target, path));
+
+        QString why;
+        QVERIFY(!TextFile::Read(path, 100, &why, TextFile::Links::Refuse));
+        QCOMPARE(why, QStringLiteral("A symbolic link"));
+        why.clear();
+        QVERIFY(!TextFile::Save(path, "mine", &why, {false, TextFile::Links::Refuse, 0}));
+        QCOMPARE(why, QStringLiteral("A symbolic link"));
+        QVERIFY(QFileInfo(path).isSymLink());
+        if (kind == "file")
+            QCOMPARE(TextFile::Read(target), std::optional<QString>("theirs"));
+        if (kind == "dangling")
+            QVERIFY(!QFileInfo::exists(target));
+        // Nothing was left behind: no temporary file beside them.
+        QCOMPARE(QDir(dir.path())
+                     .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot)
+                     .size(),
+                 kind == "dangling" ? 1 : 2);
+    }
+
+    // An owner's file is the owner's alone from its first byte on, also when
+    // it replaces a file that others could read; other files keep the mode
+    // of the file they replace, or the process's usual one.
+    void ownerOnlyFilesAreCreatedAndReplacedPrivate_data()
+    {
+        QTest::addColumn<int>("oldMode"); // -1: no file yet
+        QTest::addColumn<bool>("ownerOnly");
+        QTest::addColumn<int>("mode");
+        QTest::newRow("new file") << -1 << false << 0644;
+        QTest::newRow("new owner's file") << -1 << true << 0600;
+        QTest::newRow("owner's file over a readable one") << 0644 << true << 0600;
+        QTest::newRow("owner's file over one open to all") << 0666 << true << 0600;
+        QTest::newRow("file over a group's one") << 0664 << false << 0664;
+    }
+
+    void ownerOnlyFilesAreCreatedAndReplacedPrivate()
+    {
+        QFETCH(int, oldMode);
+        QFETCH(bool, ownerOnly);
+        QFETCH(int, mode);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("anna.kxs");
+        const QByteArray native = QFile::encodeName(path);
+        if (oldMode >= 0) {
+            write(path, "old");
+            QCOMPARE(::chmod(native.constData(), mode_t(oldMode)), 0);
+        }
+        const mode_t usual = ::umask(022);
+        const bool saved = TextFile::Save(path, "new", nullptr, {ownerOnly, TextFile::Links::Follow, 0});
+        ::umask(usual);
+        QVERIFY(saved);
+        struct stat info;
+        QCOMPARE(::stat(native.constData(), &info), 0);
+        QCOMPARE(int(info.st_mode & 07777), mode);
+        QCOMPARE(TextFile::Read(path), std::optional<QString>("new"));
+    }
+
+    void aTextOverTheSizeCapIsNotWritten()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("anna.kxs");
+        write(path, "old");
+        QString why;
+        QVERIFY(!TextFile::Save(path, QString(11, u'x'), &why, {true, TextFile::Links::Refuse, 10}));
+        QCOMPARE(why, QStringLiteral("File too large"));
+        QCOMPARE(TextFile::Read(path), std::optional<QString>("old"));
+        // The cap counts bytes: ten characters of two UTF-8 bytes are more than ten.
+        QVERIFY(TextFile::Save(path, QString(10, u'x'), &why, {true, TextFile::Links::Refuse, 10}));
+        QVERIFY(!TextFile::Save(path, QString(10, QChar(0x3c0)), &why, {true, TextFile::Links::Refuse, 10}));
+    }
+
     void devicesAreNoFiles()
     {
         QVERIFY(!TextFile::Read("/dev/null"));
