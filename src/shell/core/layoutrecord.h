@@ -1,6 +1,9 @@
 #pragma once
 // The layout's record of one tool window: its type, place and outer size in
-// twips, and the file it works on.
+// twips, and the file it works on; and what it held, which is kept in the
+// contents file beside the layout file, not in the layout file's line.
+#include "windowcontents.h"
+
 #include <QString>
 
 class FieldReader;
@@ -15,6 +18,7 @@ public:
     qint32 Width = 0;
     qint32 Height = 0;
     QString FileName;
+    WindowContents Contents;
 
     // One line: WinType,Left,Top,Width,Height,"FileName".
     void Save(FieldWriter &out) const;
