@@ -63,6 +63,10 @@ void ToolWindow::CloseWithoutQuery()
 
 void ToolWindow::Activated() {}
 
+WindowContents ToolWindow::GiveContents() const { return {}; }
+
+void ToolWindow::TakeContents(const WindowContents &) {}
+
 void ToolWindow::WhenOnScreen(std::function<void()> work)
 {
     QWindow *screenWindow = window()->windowHandle();

@@ -2,6 +2,8 @@
 // The contract every tool window follows. A tool window is a plain widget that
 // the main window places inside a QMdiSubWindow; the shell talks to it only
 // through these members and the window system's ordinary operations.
+#include "windowcontents.h"
+
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -46,6 +48,17 @@ public:
 
     // Called by the shell each time the window becomes the active child.
     virtual void Activated();
+
+    // What the window holds: its inputs as a small versioned record, given
+    // when the layout is saved. The default keeps nothing (the suggestion
+    // window; the checklist, whose tasks live in their own file).
+    virtual WindowContents GiveContents() const;
+    // Takes back a record that a window of the same type gave, after
+    // SetWindowType and before the window is shown: every input, switch and
+    // choice it holds is set, and the result shown, as if the user had typed
+    // and picked them. A record of a version the window does not know, and a
+    // field it cannot use, change nothing.
+    virtual void TakeContents(const WindowContents &contents);
 
     // Runs `work` once the window stands on the screen, for work that may
     // show a message: over a main window that is still on its way to the

@@ -410,6 +410,7 @@ ToolWindow *MainWindow::ReopenWindow(const std::shared_ptr<LayoutRecord> &record
     if (record->WinType == TypeNumber(ToolType::Checklists))
         window->SetFileName(record->FileName);
     window->SetWindowType(record->WinType);
+    window->TakeContents(record->Contents);
     QMdiSubWindow *frame = AddToolWindow(window, [&record](QMdiSubWindow *placed) {
         placed->setGeometry(Twips::ToPxX(record->Left, placed), Twips::ToPxY(record->Top, placed),
                             Twips::ToPxX(record->Width, placed),
@@ -566,10 +567,16 @@ void MainWindow::SaveLayout()
     for (ToolWindow *w : m_openWindows.Windows())
         m_setup->AddWindow(w, false);
     QString error;
-    if (!m_setup->Save(&error) && !error.isEmpty())
-        ToolUi::ShowMessage(this,
-                            QStringLiteral("The layout was not saved.\n\n%1").arg(error),
+    QString contentsError;
+    if (!m_setup->Save(&error, &contentsError)) {
+        if (!error.isEmpty())
+            ToolUi::ShowMessage(this,
+                                QStringLiteral("The layout was not saved.\n\n%1").arg(error),
+                                QMessageBox::Warning, QMessageBox::Ok);
+    } else if (!contentsError.isEmpty()) {
+        ToolUi::ShowMessage(this, tr("The windows' contents were not saved.\n\n%1").arg(contentsError),
                             QMessageBox::Warning, QMessageBox::Ok);
+    }
 }
 
 void MainWindow::ReloadLayout()

@@ -1,5 +1,6 @@
 #include "userlayout.h"
 
+#include "contentsfile.h"
 #include "layoutfile.h"
 #include "programfolder.h"
 #include "textfile.h"
@@ -7,10 +8,12 @@
 #include "twips.h"
 #include "username.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QMdiSubWindow>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <system_error>
 
@@ -55,10 +58,32 @@ UserLayout::UserLayout(const Reopen &reopen)
         return;
     m_windows = content->records;
     m_sidebarWidth = content->sidebarWidth;
+    readContents(*text);
     if (!reopen)
         return;
     for (const auto &record : std::as_const(m_windows))
         reopen(record);
+}
+
+// What the windows held comes from the contents file beside the layout file
+// that was read, never from the other folder. A missing, older or damaged
+// one, or one written with another layout, leaves every window empty; one
+// line on standard error says why.
+void UserLayout::readContents(const QString &layoutText)
+{
+    if (m_windows.isEmpty())
+        return;
+    const QString path = ContentsFile::PathFor(m_path);
+    QString problem;
+    if (const auto text = TextFile::Read(path, ContentsFile::MaxBytes, &problem,
+                                         TextFile::Links::Refuse))
+        problem = ContentsFile::Restore(*text, layoutText, m_windows);
+    if (problem.isEmpty())
+        return;
+    m_contentsProblem = QCoreApplication::translate("UserLayout",
+                                                    "The windows open empty: %1: %2")
+                            .arg(QDir::toNativeSeparators(path), problem);
+    std::fputs(("kestrix: " + m_contentsProblem + u'\n').toLocal8Bit().constData(), stderr);
 }
 
 static qint32 roundTwips(double twips)
@@ -72,6 +97,7 @@ void UserLayout::AddWindow(ToolWindow *window, bool SaveFlag)
     if (window) {
         record->WinType = window->GetWindowType();
         record->FileName = window->FileName();
+        record->Contents = window->GiveContents();
         const QWidget *frame = window->SubWindow() ? static_cast<QWidget *>(window->SubWindow())
                                                    : window;
         const QRect g = frame->geometry();
@@ -87,14 +113,19 @@ void UserLayout::AddWindow(ToolWindow *window, bool SaveFlag)
         Save();
 }
 
-bool UserLayout::Save(QString *error)
+bool UserLayout::Save(QString *error, QString *contentsError)
 {
     if (m_besidePath.isEmpty())
         return false;
     const QString text = LayoutFile::Format(m_windows, m_sidebarWidth);
+    // The layout file refuses a link as the contents file does: both land in
+    // the folder they are saved to and nowhere else.
+    const TextFile::SaveRules layoutRules{false, TextFile::Links::Refuse, 0};
     QString besideError;
-    if (TextFile::Save(m_besidePath, text, &besideError))
+    if (TextFile::Save(m_besidePath, text, &besideError, layoutRules)) {
+        saveContents(m_besidePath, text, contentsError);
         return true;
+    }
     QStringList reasons{QDir::toNativeSeparators(m_besidePath) + QStringLiteral(": ") + besideError};
     if (!m_dataPath.isEmpty()) {
         std::error_code made;
@@ -103,12 +134,30 @@ bool UserLayout::Save(QString *error)
         QString dataError;
         if (made)
             dataError = QString::fromLocal8Bit(made.message());
-        else if (TextFile::Save(m_dataPath, text, &dataError))
+        else if (TextFile::Save(m_dataPath, text, &dataError, layoutRules)) {
+            saveContents(m_dataPath, text, contentsError);
             return true;
+        }
         reasons << QDir::toNativeSeparators(m_dataPath) + QStringLiteral(": ") + dataError;
     }
     if (error)
         *error = reasons.join(QLatin1Char('\n'));
+    return false;
+}
+
+// The contents go beside the layout file just written, so that the two are
+// always read from one folder. They hold whatever the user typed: the file is
+// the owner's alone.
+bool UserLayout::saveContents(const QString &layoutPath, const QString &layoutText,
+                              QString *error)
+{
+    const QString path = ContentsFile::PathFor(layoutPath);
+    const TextFile::SaveRules rules{true, TextFile::Links::Refuse, ContentsFile::MaxBytes};
+    QString why;
+    if (TextFile::Save(path, ContentsFile::Format(layoutText, m_windows), &why, rules))
+        return true;
+    if (error)
+        *error = QDir::toNativeSeparators(path) + QStringLiteral(": ") + why;
     return false;
 }
 

@@ -17,8 +17,9 @@ public:
     using Reopen = std::function<void(const std::shared_ptr<LayoutRecord> &record)>;
 
     // Finds the user's layout file (beside the program, else in the user's
-    // data folder), reads it and hands each record, in file order, to
-    // `reopen` (nothing is reopened when it is empty).
+    // data folder), reads it and the contents file beside it and hands each
+    // record, in file order, to `reopen` (nothing is reopened when it is
+    // empty).
     explicit UserLayout(const Reopen &reopen = {});
 
     // Records one open tool window; SaveFlag writes the file at once.
@@ -27,8 +28,10 @@ public:
     // where that folder can be written, else in the user's data folder
     // (created when missing). False when neither could be written; the
     // earlier files then stay as they were, and `error` says, one line per
-    // place, where and why it failed.
-    bool Save(QString *error = nullptr);
+    // place, where and why it failed. The windows' contents go to the
+    // contents file beside the layout file written; when that fails the
+    // earlier contents file stays and `contentsError` says where and why.
+    bool Save(QString *error = nullptr, QString *contentsError = nullptr);
     void Clear();
 
     qint16 SidebarWidth() const { return m_sidebarWidth; }
@@ -38,11 +41,19 @@ public:
     // could be had (nothing is read or written then).
     QString Path() const { return m_path; }
     const QList<std::shared_ptr<LayoutRecord>> &Windows() const { return m_windows; }
+    // Why the windows reopened without what they held (the line written to
+    // standard error); empty when the contents were restored, or there were
+    // no windows to restore.
+    QString ContentsProblem() const { return m_contentsProblem; }
 
 private:
+    void readContents(const QString &layoutText);
+    bool saveContents(const QString &layoutPath, const QString &layoutText, QString *error);
+
     QList<std::shared_ptr<LayoutRecord>> m_windows;
     qint16 m_sidebarWidth = 0;
     QString m_path;
     QString m_besidePath; // beside the program
     QString m_dataPath;   // in the user's data folder
+    QString m_contentsProblem;
 };

@@ -1,5 +1,6 @@
 #include "aboutdialog.h"
 #include "catalogue.h"
+#include "contentsfile.h"
 #include "mainwindow.h"
 #include "messagecatcher.h"
 #include "openwindows.h"
@@ -132,6 +133,7 @@ private slots:
     void init()
     {
         QFile::remove(m_layoutPath);
+        QFile::remove(ContentsFile::PathFor(m_layoutPath));
         m_main = Startup::Start();
         QVERIFY(QTest::qWaitForWindowExposed(m_main.get()));
     }
