@@ -17,6 +17,8 @@
 #include <QPaintEvent>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
@@ -40,9 +42,12 @@ struct Window
     QScrollBar *Green;
     QScrollBar *Blue;
 
-    Window()
+    // `taken`: contents the window takes back before it is first shown.
+    explicit Window(const WindowContents *taken = nullptr)
     {
         form.SetWindowType(11);
+        if (taken)
+            form.TakeContents(*taken);
         tab = form.findChild<QTabWidget *>(u"tab"_s);
         pctColors = form.findChild<PixelCanvas *>(u"pctColors"_s);
         pctSafe = form.findChild<PixelCanvas *>(u"pctSafe"_s);
@@ -148,6 +153,8 @@ private slots:
     void copyButtons_data();
     void copyButtons();
     void activationComesBackToBlack();
+    void aColourTakenBackShowsAtTheFirstActivation_data();
+    void aColourTakenBackShowsAtTheFirstActivation();
 };
 
 void HtmlColorsWindowTest::newWindowShowsBlack()
@@ -619,6 +626,64 @@ void HtmlColorsWindowTest::activationComesBackToBlack()
     QCOMPARE(colors->findChild<QLineEdit *>(u"txtComponentHex"_s)->text(), u"000000"_s);
     QCOMPARE(red->value(), 0);
     QCOMPARE(colors->findChild<QLabel *>(u"lblRed"_s)->text(), u"Red Component: 0"_s);
+}
+
+void HtmlColorsWindowTest::aColourTakenBackShowsAtTheFirstActivation_data()
+{
+    QTest::addColumn<QString>("choice");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("the named Cyan, not the Aqua of the same code") << "cyan" << "Cyan";
+    QTest::newRow("a safe colour") << "safe" << "Red";
+    QTest::newRow("a mix of no named colour") << "mix" << "Aqua";
+}
+
+// Whichever way the colour was chosen, a new window that takes back what the
+// first gave shows what it showed, on the page it showed; from its next
+// activation on it starts at "Black", as every colour window does.
+void HtmlColorsWindowTest::aColourTakenBackShowsAtTheFirstActivation()
+{
+    QFETCH(QString, choice);
+    QFETCH(QString, name);
+    Window first;
+    if (choice == "cyan")
+        first.pick(true, 2, 1);
+    if (choice == "safe")
+        first.pick(false, 5, 0);
+    if (choice == "mix") {
+        first.pick(true, 2, 1);
+        first.tab->setCurrentIndex(2);
+        // A click on the bar's right arrow: one step up.
+        QStyleOptionSlider option;
+        option.initFrom(first.Red);
+        option.orientation = Qt::Horizontal;
+        option.minimum = first.Red->minimum();
+        option.maximum = first.Red->maximum();
+        option.sliderPosition = option.sliderValue = first.Red->value();
+        option.pageStep = first.Red->pageStep();
+        option.singleStep = first.Red->singleStep();
+        const QRect arrow = first.Red->style()->subControlRect(
+            QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarAddLine, first.Red);
+        QTest::mouseClick(first.Red, Qt::LeftButton, {}, arrow.center());
+        QCOMPARE(first.Red->value(), 1);
+    }
+    QCOMPARE(first.text("txtColorName"), name);
+    const QStringList shown = first.texts();
+    const int page = first.tab->currentIndex();
+    const WindowContents given = first.form.GiveContents();
+
+    Window second(&given);
+    QCOMPARE(second.texts(), shown);
+    QCOMPARE(second.tab->currentIndex(), page);
+    QCOMPARE(second.swatch(), first.swatch());
+    // Not yet activated, it gives back what it took.
+    HtmlColorsWindow waiting;
+    waiting.SetWindowType(11);
+    waiting.TakeContents(given);
+    QCOMPARE(waiting.GiveContents(), given);
+
+    second.form.Activated();
+    QCOMPARE(second.text("txtColorName"), u"Black"_s);
+    QCOMPARE(second.tab->currentIndex(), page);
 }
 
 KESTRIX_TEST_MAIN(HtmlColorsWindowTest);

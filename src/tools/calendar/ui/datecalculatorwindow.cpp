@@ -63,6 +63,26 @@ void DateCalculatorWindow::Activated()
     ComputeDateResult();
 }
 
+namespace {
+constexpr qint32 ContentsVersion = 1;
+}
+
+WindowContents DateCalculatorWindow::GiveContents() const
+{
+    WindowContents contents;
+    contents.Version = ContentsVersion;
+    contents.SetText(QStringLiteral("txtDate"), txtDate->text());
+    return contents;
+}
+
+void DateCalculatorWindow::TakeContents(const WindowContents &contents)
+{
+    if (contents.Version != ContentsVersion)
+        return;
+    if (const auto text = contents.Text(u"txtDate"))
+        txtDate->setText(*text);
+}
+
 void DateCalculatorWindow::SetClock(Clock clock)
 {
     m_clock = std::move(clock);

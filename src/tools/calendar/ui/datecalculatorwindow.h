@@ -23,6 +23,10 @@ public:
     void SetWindowType(int type) override;
     void Activated() override;
 
+    // The date; a countdown goes on counting to it.
+    WindowContents GiveContents() const override;
+    void TakeContents(const WindowContents &contents) override;
+
     // Where "now" comes from: the computer's local time unless a test sets
     // its own clock.
     using Clock = std::function<QDateTime()>;

@@ -42,6 +42,29 @@ void TimeBetweenWindow::ComputeTimeBetween()
                                  Spans::TimeBetween(txtDate1->text(), txtDate2->text(), QLocale()));
 }
 
+namespace {
+constexpr qint32 ContentsVersion = 1;
+}
+
+WindowContents TimeBetweenWindow::GiveContents() const
+{
+    WindowContents contents;
+    contents.Version = ContentsVersion;
+    contents.SetText(QStringLiteral("txtDate1"), txtDate1->text());
+    contents.SetText(QStringLiteral("txtDate2"), txtDate2->text());
+    return contents;
+}
+
+void TimeBetweenWindow::TakeContents(const WindowContents &contents)
+{
+    if (contents.Version != ContentsVersion)
+        return;
+    if (const auto text = contents.Text(u"txtDate1"))
+        txtDate1->setText(*text);
+    if (const auto text = contents.Text(u"txtDate2"))
+        txtDate2->setText(*text);
+}
+
 void TimeBetweenWindow::resizeEvent(QResizeEvent *event)
 {
     ToolWindow::resizeEvent(event);

@@ -15,6 +15,10 @@ public:
     // Writes the span from the first date to the second into the result box.
     void ComputeTimeBetween();
 
+    // The two dates.
+    WindowContents GiveContents() const override;
+    void TakeContents(const WindowContents &contents) override;
+
 protected:
     void resizeEvent(QResizeEvent *event) override;
 

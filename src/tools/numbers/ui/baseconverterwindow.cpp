@@ -64,6 +64,32 @@ void BaseConverterWindow::Convert()
     txtTo->setText(Bases::ConvertBase(txtFrom->text(), from, to));
 }
 
+namespace {
+constexpr qint32 ContentsVersion = 1;
+}
+
+WindowContents BaseConverterWindow::GiveContents() const
+{
+    WindowContents contents;
+    contents.Version = ContentsVersion;
+    contents.SetText(QStringLiteral("txtFrom"), txtFrom->text());
+    contents.SetNumber(QStringLiteral("cmbUnitFrom"), cmbUnitFrom->currentIndex() + Bases::FirstBase);
+    contents.SetNumber(QStringLiteral("cmbUnitTo"), cmbUnitTo->currentIndex() + Bases::FirstBase);
+    return contents;
+}
+
+void BaseConverterWindow::TakeContents(const WindowContents &contents)
+{
+    if (contents.Version != ContentsVersion)
+        return;
+    if (const auto base = contents.Number(u"cmbUnitFrom", Bases::FirstBase, Bases::LastBase))
+        cmbUnitFrom->setCurrentIndex(int(*base) - Bases::FirstBase);
+    if (const auto base = contents.Number(u"cmbUnitTo", Bases::FirstBase, Bases::LastBase))
+        cmbUnitTo->setCurrentIndex(int(*base) - Bases::FirstBase);
+    if (const auto text = contents.Text(u"txtFrom"))
+        txtFrom->setText(*text);
+}
+
 void BaseConverterWindow::resizeEvent(QResizeEvent *event)
 {
     ToolWindow::resizeEvent(event);

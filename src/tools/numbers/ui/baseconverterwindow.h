@@ -13,6 +13,10 @@ class BaseConverterWindow : public ToolWindow
 public:
     explicit BaseConverterWindow(QWidget *parent = nullptr);
 
+    // The number and the two bases.
+    WindowContents GiveContents() const override;
+    void TakeContents(const WindowContents &contents) override;
+
 protected:
     void resizeEvent(QResizeEvent *event) override;
 

@@ -33,6 +33,26 @@ void HappyNumberWindow::Recompute()
     txtResult->setText(IntegerTools::HappyText(txtFirst->text()));
 }
 
+namespace {
+constexpr qint32 ContentsVersion = 1;
+}
+
+WindowContents HappyNumberWindow::GiveContents() const
+{
+    WindowContents contents;
+    contents.Version = ContentsVersion;
+    contents.SetText(QStringLiteral("txtFirst"), txtFirst->text());
+    return contents;
+}
+
+void HappyNumberWindow::TakeContents(const WindowContents &contents)
+{
+    if (contents.Version != ContentsVersion)
+        return;
+    if (const auto text = contents.Text(u"txtFirst"))
+        txtFirst->setText(*text);
+}
+
 void HappyNumberWindow::resizeEvent(QResizeEvent *event)
 {
     ToolWindow::resizeEvent(event);

@@ -12,6 +12,10 @@ class HappyNumberWindow : public ToolWindow
 public:
     explicit HappyNumberWindow(QWidget *parent = nullptr);
 
+    // The number.
+    WindowContents GiveContents() const override;
+    void TakeContents(const WindowContents &contents) override;
+
 protected:
     void resizeEvent(QResizeEvent *event) override;
 

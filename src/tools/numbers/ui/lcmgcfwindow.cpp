@@ -48,6 +48,29 @@ void LcmGcfWindow::Recompute()
     txtResult->setText(IntegerTools::CommonText(txtFirst->text(), txtSecond->text(), m_kind));
 }
 
+namespace {
+constexpr qint32 ContentsVersion = 1;
+}
+
+WindowContents LcmGcfWindow::GiveContents() const
+{
+    WindowContents contents;
+    contents.Version = ContentsVersion;
+    contents.SetText(QStringLiteral("txtFirst"), txtFirst->text());
+    contents.SetText(QStringLiteral("txtSecond"), txtSecond->text());
+    return contents;
+}
+
+void LcmGcfWindow::TakeContents(const WindowContents &contents)
+{
+    if (contents.Version != ContentsVersion)
+        return;
+    if (const auto text = contents.Text(u"txtFirst"))
+        txtFirst->setText(*text);
+    if (const auto text = contents.Text(u"txtSecond"))
+        txtSecond->setText(*text);
+}
+
 void LcmGcfWindow::resizeEvent(QResizeEvent *event)
 {
     ToolWindow::resizeEvent(event);

@@ -15,6 +15,9 @@ public:
     explicit LcmGcfWindow(QWidget *parent = nullptr);
 
     void SetWindowType(int type) override;
+    // The two numbers.
+    WindowContents GiveContents() const override;
+    void TakeContents(const WindowContents &contents) override;
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

@@ -13,6 +13,8 @@
 #include <QLineEdit>
 #include <QToolButton>
 
+#include <utility>
+
 PolarRectangularWindow::PolarRectangularWindow(QWidget *parent) : ToolWindow(parent)
 {
     setObjectName(QStringLiteral("frmConvert3"));
@@ -67,6 +69,58 @@ void PolarRectangularWindow::Activated()
     else
         cmbType->setCurrentIndex(0);
     m_initialised = true;
+    if (!m_taken.IsEmpty())
+        takeNow(std::exchange(m_taken, WindowContents()));
+}
+
+namespace {
+constexpr qint32 ContentsVersion = 1;
+
+QString boxName(int i) { return QStringLiteral("txtV(%1)").arg(i); }
+} // namespace
+
+WindowContents PolarRectangularWindow::GiveContents() const
+{
+    if (!m_initialised)
+        return m_taken;
+    WindowContents contents;
+    contents.Version = ContentsVersion;
+    contents.SetNumber(QStringLiteral("cmbType"), m_mode);
+    contents.SetText(QStringLiteral("lblAngle"), lblAngle->text());
+    for (int i = 0; i < 4; ++i)
+        if (!m_outputs[i])
+            contents.SetText(boxName(i), txtV[i]->text());
+    return contents;
+}
+
+void PolarRectangularWindow::TakeContents(const WindowContents &contents)
+{
+    if (contents.Version != ContentsVersion)
+        return;
+    if (m_initialised)
+        takeNow(contents);
+    else
+        m_taken = contents;
+}
+
+// The mode first, then the unit (the angle box is read in it), then the
+// inputs, each of which recomputes the outputs as typing would.
+void PolarRectangularWindow::takeNow(const WindowContents &contents)
+{
+    if (const auto mode = contents.Number(u"cmbType", 0, ComponentCalc::ModeCount - 1))
+        cmbType->setCurrentIndex(int(*mode));
+    if (const auto unit = contents.Text(u"lblAngle")) {
+        // Only one of the label's own captions.
+        QString caption = ComponentCalc::FirstUnit();
+        for (int i = 0; i < 3 && caption != *unit; ++i)
+            caption = ComponentCalc::NextUnit(caption);
+        if (caption == *unit)
+            lblAngle->setText(caption);
+    }
+    for (int i = 0; i < 4; ++i)
+        if (!m_outputs[i])
+            if (const auto text = contents.Text(boxName(i)))
+                PiSymbolBox::SetText(txtV[i], *text);
 }
 
 void PolarRectangularWindow::cmbTypeClick(int index)

@@ -20,8 +20,13 @@ class PolarRectangularWindow : public ToolWindow
 public:
     explicit PolarRectangularWindow(QWidget *parent = nullptr);
 
-    // The first activation puts the window into its first mode.
+    // The first activation puts the window into its first mode, or the mode
+    // and values taken back.
     void Activated() override;
+
+    // The mode, the angle's unit and the boxes that are inputs in the mode.
+    WindowContents GiveContents() const override;
+    void TakeContents(const WindowContents &contents) override;
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -31,6 +36,7 @@ private:
     void txtVChange(int index);
     void lblAngleClick();
     void layoutValueBoxes();
+    void takeNow(const WindowContents &contents);
 
     QComboBox *cmbType;
     QLabel *lblX;
@@ -46,4 +52,5 @@ private:
     AngleValue m_angle;
     bool m_initialised = false;
     bool m_busy = false;
+    WindowContents m_taken; // taken back before the first activation
 };

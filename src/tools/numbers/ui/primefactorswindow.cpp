@@ -40,6 +40,26 @@ void PrimeFactorsWindow::Recompute()
     txtFactorization->setText(result.factorization);
 }
 
+namespace {
+constexpr qint32 ContentsVersion = 1;
+}
+
+WindowContents PrimeFactorsWindow::GiveContents() const
+{
+    WindowContents contents;
+    contents.Version = ContentsVersion;
+    contents.SetText(QStringLiteral("txtNumber"), txtNumber->text());
+    return contents;
+}
+
+void PrimeFactorsWindow::TakeContents(const WindowContents &contents)
+{
+    if (contents.Version != ContentsVersion)
+        return;
+    if (const auto text = contents.Text(u"txtNumber"))
+        txtNumber->setText(*text);
+}
+
 void PrimeFactorsWindow::resizeEvent(QResizeEvent *event)
 {
     ToolWindow::resizeEvent(event);

@@ -13,6 +13,10 @@ class PrimeFactorsWindow : public ToolWindow
 public:
     explicit PrimeFactorsWindow(QWidget *parent = nullptr);
 
+    // The number.
+    WindowContents GiveContents() const override;
+    void TakeContents(const WindowContents &contents) override;
+
 protected:
     void resizeEvent(QResizeEvent *event) override;
 

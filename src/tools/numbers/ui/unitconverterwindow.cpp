@@ -111,6 +111,46 @@ void UnitConverterWindow::ConvertValue()
                                            selectedTag(cmbUnitFrom), selectedTag(cmbUnitTo)));
 }
 
+namespace {
+constexpr qint32 ContentsVersion = 1;
+
+// Picks the entry of this unit, if the list holds it.
+void selectTag(QComboBox *list, std::optional<qint64> tag)
+{
+    if (!tag)
+        return;
+    if (const int index = list->findData(int(*tag)); index >= 0)
+        list->setCurrentIndex(index);
+}
+} // namespace
+
+// Units are kept by their number in the table, not by their names.
+WindowContents UnitConverterWindow::GiveContents() const
+{
+    WindowContents contents;
+    contents.Version = ContentsVersion;
+    contents.SetText(QStringLiteral("txtFrom"), txtFrom->text());
+    if (const int from = selectedTag(cmbUnitFrom); from >= 0)
+        contents.SetNumber(QStringLiteral("cmbUnitFrom"), from);
+    if (const int to = selectedTag(cmbUnitTo); to >= 0)
+        contents.SetNumber(QStringLiteral("cmbUnitTo"), to);
+    contents.SetFlag(QStringLiteral("chkFullList"), chkFullList->isChecked());
+    return contents;
+}
+
+void UnitConverterWindow::TakeContents(const WindowContents &contents)
+{
+    if (contents.Version != ContentsVersion)
+        return;
+    // The lists are filled for the switch first; then the units are picked.
+    if (const auto full = contents.Flag(u"chkFullList"); full && !chkFullList->isHidden())
+        chkFullList->setChecked(*full);
+    selectTag(cmbUnitFrom, contents.Number(u"cmbUnitFrom", 0, 9999));
+    selectTag(cmbUnitTo, contents.Number(u"cmbUnitTo", 0, 9999));
+    if (const auto value = contents.Text(u"txtFrom"))
+        PiSymbolBox::SetText(txtFrom, *value);
+}
+
 void UnitConverterWindow::txtFromChange()
 {
     if (m_busy)

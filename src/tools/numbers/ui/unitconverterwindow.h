@@ -16,6 +16,9 @@ public:
     explicit UnitConverterWindow(QWidget *parent = nullptr);
 
     void SetWindowType(int type) override;
+    // The value, the two units and the full-list switch.
+    WindowContents GiveContents() const override;
+    void TakeContents(const WindowContents &contents) override;
 
     // Fills both unit lists with the quantity's short or full list and selects
     // the units chosen before, or the defaults.

@@ -108,6 +108,34 @@ BinaryCalculatorWindow::BinaryCalculatorWindow(QWidget *parent) : ToolWindow(par
     resize(Twips::ToPxX(5472, this), Twips::ToPxY(2904, this));
 }
 
+namespace {
+constexpr qint32 ContentsVersion = 1;
+}
+
+WindowContents BinaryCalculatorWindow::GiveContents() const
+{
+    WindowContents contents;
+    contents.Version = ContentsVersion;
+    contents.SetText(QStringLiteral("txtV(0)"), txtV[0]->text());
+    contents.SetText(QStringLiteral("txtV(1)"), txtV[1]->text());
+    contents.SetText(QStringLiteral("txtResult"), txtResult->text());
+    return contents;
+}
+
+// A register is any text (the operations take every text), so each is taken
+// as it was.
+void BinaryCalculatorWindow::TakeContents(const WindowContents &contents)
+{
+    if (contents.Version != ContentsVersion)
+        return;
+    if (const auto x = contents.Text(u"txtV(0)"))
+        txtV[0]->setText(*x);
+    if (const auto y = contents.Text(u"txtV(1)"))
+        txtV[1]->setText(*y);
+    if (const auto r = contents.Text(u"txtResult"))
+        txtResult->setText(*r);
+}
+
 void BinaryCalculatorWindow::Operate(int index, RegisterOp op)
 {
     txtV[index]->setText(BinaryCalc::Apply(op, txtV[index]->text()));

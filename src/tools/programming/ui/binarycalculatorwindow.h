@@ -17,6 +17,10 @@ class BinaryCalculatorWindow : public ToolWindow
 public:
     explicit BinaryCalculatorWindow(QWidget *parent = nullptr);
 
+    // The three registers X, Y and R.
+    WindowContents GiveContents() const override;
+    void TakeContents(const WindowContents &contents) override;
+
 private:
     void Operate(int index, BinaryCalc::RegisterOp op);
     void CombineIntoResult(BinaryCalc::CombineOp op);

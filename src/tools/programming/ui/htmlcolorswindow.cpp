@@ -18,6 +18,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
+#include <utility>
 #include <vector>
 
 using ColorTable::Components;
@@ -243,7 +244,64 @@ void HtmlColorsWindow::Activated()
         QMetaObject::invokeMethod(this, &ToolWindow::CloseWithoutQuery, Qt::QueuedConnection);
         return;
     }
+    m_activated = true;
+    if (!m_taken.IsEmpty()) {
+        showTaken(std::exchange(m_taken, WindowContents()));
+        return;
+    }
     UpdateColors(NamedPicked, 0);
+}
+
+namespace {
+constexpr qint32 ContentsVersion = 1;
+}
+
+WindowContents HtmlColorsWindow::GiveContents() const
+{
+    WindowContents contents = m_taken;
+    if (contents.IsEmpty()) {
+        contents.Version = ContentsVersion;
+        contents.SetNumber(QStringLiteral("named"), m_named);
+        contents.SetNumber(QStringLiteral("Red"), Red->value());
+        contents.SetNumber(QStringLiteral("Green"), Green->value());
+        contents.SetNumber(QStringLiteral("Blue"), Blue->value());
+    }
+    contents.SetNumber(QStringLiteral("tab"), tab->currentIndex());
+    return contents;
+}
+
+void HtmlColorsWindow::TakeContents(const WindowContents &contents)
+{
+    if (contents.Version != ContentsVersion)
+        return;
+    if (const auto page = contents.Number(u"tab", 0, tab->count() - 1))
+        tab->setCurrentIndex(int(*page));
+    if (m_activated)
+        showTaken(contents);
+    else
+        m_taken = contents;
+}
+
+// The named cell and the mix say it all: a named pick when the mix is that
+// colour's own (so "Cyan" stays "Cyan"), else the mix, whose nearest named
+// and safe colours are what a safe pick or a mix had selected.
+void HtmlColorsWindow::showTaken(const WindowContents &contents)
+{
+    const auto named = contents.Number(u"named", 0, ColorTable::NamedCount - 1);
+    const auto red = contents.Number(u"Red", 0, 255);
+    const auto green = contents.Number(u"Green", 0, 255);
+    const auto blue = contents.Number(u"Blue", 0, 255);
+    if (!named || !red || !green || !blue) {
+        UpdateColors(NamedPicked, 0);
+        return;
+    }
+    const Components exact{int(*red), int(*green), int(*blue)};
+    if (ColorTable::Named(int(*named)).components == exact) {
+        UpdateColors(NamedPicked, int(*named));
+        return;
+    }
+    SetBars(exact);
+    UpdateColors(ComponentsChanged);
 }
 
 bool HtmlColorsWindow::DrawGrids()

@@ -23,8 +23,13 @@ public:
 
     void SetWindowType(int type) override;
 
-    // Each activation redraws both grids and comes back showing "Black".
+    // Each activation redraws both grids and comes back showing "Black";
+    // the first one after contents were taken back shows their colour.
     void Activated() override;
+
+    // The page shown and the colour selected.
+    WindowContents GiveContents() const override;
+    void TakeContents(const WindowContents &contents) override;
 
 private:
     enum Source { NamedPicked = 0, SafePicked = 1, ComponentsChanged = 2 };
@@ -44,6 +49,7 @@ private:
     void cmdDecClick();
     void SetComponentsFromValue(qint32 value);
     void tmTimer();
+    void showTaken(const WindowContents &contents);
 
     QTabWidget *tab;
     PixelCanvas *pctColors;
@@ -70,4 +76,6 @@ private:
     QSize m_safeCell;
     bool m_blinkOn = false;
     bool m_busy = false;
+    bool m_activated = false;
+    WindowContents m_taken; // its colour waits for the next activation
 };

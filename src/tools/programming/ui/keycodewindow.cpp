@@ -50,6 +50,28 @@ KeyCodeWindow::KeyCodeWindow(QWidget *parent)
     resize(Twips::ToPxX(4608, this), Twips::ToPxY(912, this));
 }
 
+namespace {
+constexpr qint32 ContentsVersion = 1;
+}
+
+WindowContents KeyCodeWindow::GiveContents() const
+{
+    WindowContents contents;
+    contents.Version = ContentsVersion;
+    for (const QLineEdit *box : {txtKeyCode, txtShift, txtASCII, txtChr})
+        contents.SetText(box->objectName(), box->text());
+    return contents;
+}
+
+void KeyCodeWindow::TakeContents(const WindowContents &contents)
+{
+    if (contents.Version != ContentsVersion)
+        return;
+    for (QLineEdit *box : {txtKeyCode, txtShift, txtASCII, txtChr})
+        if (const auto text = contents.Text(box->objectName()))
+            box->setText(*text);
+}
+
 bool KeyCodeWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::KeyPress)

@@ -18,6 +18,10 @@ class KeyCodeWindow : public ToolWindow
 public:
     explicit KeyCodeWindow(QWidget *parent = nullptr);
 
+    // What the last key pressed showed.
+    WindowContents GiveContents() const override;
+    void TakeContents(const WindowContents &contents) override;
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 

@@ -2,6 +2,7 @@
 
 #include "controls.h"
 #include "inputtext.h"
+#include "linebreaks.h"
 #include "nestingfile.h"
 #include "recomputation.h"
 #include "resultbox.h"
@@ -19,6 +20,8 @@
 #include <QTextDocument>
 #include <QTimer>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace {
 constexpr double DesignWidth = 5856;
@@ -120,7 +123,10 @@ void NestingWindow::FillNestingList()
             CloseWithoutQuery();
         return;
     }
-    cmbNesting->setCurrentIndex(0); // loads the first type
+    // The first type, unless one was taken back and is still there.
+    const int taken = m_typeToPick.isEmpty() ? -1 : int(types->indexOf(m_typeToPick));
+    m_typeToPick.clear();
+    cmbNesting->setCurrentIndex(std::max(taken, 0)); // loads that type
 }
 
 void NestingWindow::LoadNestingFile()
@@ -150,6 +156,37 @@ void NestingWindow::IndentByNesting()
     ResultBox::ShowCrLf(txtTo, ::IndentByNesting(m_input->CrLf(), m_records));
 }
 
+
+namespace {
+constexpr qint32 ContentsVersion = 1;
+}
+
+WindowContents NestingWindow::GiveContents() const
+{
+    WindowContents contents;
+    contents.Version = ContentsVersion;
+    const QString type = m_listFilled ? cmbNesting->currentText() : m_typeToPick;
+    if (!type.isEmpty())
+        contents.SetText(QStringLiteral("cmbNesting"), type);
+    contents.SetText(QStringLiteral("txtFrom"), m_input->CrLf());
+    return contents;
+}
+
+void NestingWindow::TakeContents(const WindowContents &contents)
+{
+    if (contents.Version != ContentsVersion)
+        return;
+    if (const auto type = contents.Text(u"cmbNesting")) {
+        if (!m_listFilled) {
+            m_typeToPick = *type;
+        } else if (const int index = cmbNesting->findText(*type, Qt::MatchExactly); index >= 0) {
+            cmbNesting->setCurrentIndex(index);
+        }
+    }
+    if (const auto text = contents.Text(u"txtFrom"))
+        txtFrom->setPlainText(LineBreaks::FromCrLf(*text));
+    m_indenting->Now();
+}
 
 void NestingWindow::resizeEvent(QResizeEvent *event)
 {

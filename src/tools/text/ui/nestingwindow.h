@@ -33,6 +33,11 @@ public:
     // Breaks and indents the input into the result box.
     void IndentByNesting();
 
+    // The nesting type and the input. A type taken back is picked once the
+    // list is filled, if it is still there.
+    WindowContents GiveContents() const override;
+    void TakeContents(const WindowContents &contents) override;
+
     const QList<NestingRecord> &Records() const { return m_records; }
 
 protected:
@@ -47,6 +52,7 @@ private:
     bool m_listFilled = false;
     bool m_fillQueued = false; // the first activation's filling is on its way
     bool m_closed = false;     // closed before the filling came round
+    QString m_typeToPick;      // a type taken back before the list was filled
     InputText *m_input = nullptr;
     // Edits indent at the next pass of the event loop, once for a burst.
     Recomputation *m_indenting = nullptr;

@@ -18,6 +18,8 @@
 #include <QTextDocument>
 #include <QToolButton>
 
+#include <limits>
+
 namespace {
 // A single-line box keeps a pasted line break as a bare LF; the input's
 // breaks are CR LF, so the search text must be in that form to match it.
@@ -103,6 +105,34 @@ void OccurrenceCounterWindow::ShowNextOccurrence()
     QTextCursor cursor = txtFrom->textCursor();
     cursor.clearSelection();
     txtFrom->setTextCursor(cursor);
+}
+
+namespace {
+constexpr qint32 ContentsVersion = 1;
+}
+
+WindowContents OccurrenceCounterWindow::GiveContents() const
+{
+    WindowContents contents;
+    contents.Version = ContentsVersion;
+    contents.SetText(QStringLiteral("txtFrom"), inputText());
+    contents.SetText(QStringLiteral("txtFind"), txtFind->text());
+    contents.SetNumber(QStringLiteral("nextPosition"), m_nextPosition);
+    return contents;
+}
+
+void OccurrenceCounterWindow::TakeContents(const WindowContents &contents)
+{
+    if (contents.Version != ContentsVersion)
+        return;
+    if (const auto text = contents.Text(u"txtFrom"))
+        txtFrom->setPlainText(LineBreaks::FromCrLf(*text));
+    if (const auto text = contents.Text(u"txtFind"))
+        txtFind->setText(*text);
+    // Edits leave the position alone, so it is set after the texts.
+    if (const auto next = contents.Number(u"nextPosition", 0, std::numeric_limits<qint32>::max()))
+        m_nextPosition = qint32(*next);
+    m_count->Now();
 }
 
 void OccurrenceCounterWindow::resizeEvent(QResizeEvent *event)

@@ -22,6 +22,10 @@ public:
     // Selects the next occurrence in the input, or says there is none.
     void ShowNextOccurrence();
 
+    // The texts and where find-next goes on.
+    WindowContents GiveContents() const override;
+    void TakeContents(const WindowContents &contents) override;
+
 protected:
     void resizeEvent(QResizeEvent *event) override;
 

@@ -77,6 +77,35 @@ void ReplaceWindow::ReplaceText()
                                           LineBreaks::ToCrLf(txtReplace->text())));
 }
 
+namespace {
+constexpr qint32 ContentsVersion = 1;
+}
+
+// The result is not kept: it follows from the three texts (an edit of it
+// that was not transferred is gone, as on any change of the texts).
+WindowContents ReplaceWindow::GiveContents() const
+{
+    WindowContents contents;
+    contents.Version = ContentsVersion;
+    contents.SetText(QStringLiteral("txtFrom"), m_input->CrLf());
+    contents.SetText(QStringLiteral("txtFind"), txtFind->text());
+    contents.SetText(QStringLiteral("txtReplace"), txtReplace->text());
+    return contents;
+}
+
+void ReplaceWindow::TakeContents(const WindowContents &contents)
+{
+    if (contents.Version != ContentsVersion)
+        return;
+    if (const auto text = contents.Text(u"txtFrom"))
+        txtFrom->setPlainText(LineBreaks::FromCrLf(*text));
+    if (const auto text = contents.Text(u"txtFind"))
+        txtFind->setText(*text);
+    if (const auto text = contents.Text(u"txtReplace"))
+        txtReplace->setText(*text);
+    m_replacement->Now();
+}
+
 void ReplaceWindow::transfer()
 {
     // One edit of the input, so the user can undo the transfer; its change

@@ -21,6 +21,9 @@ public:
     // Replace-all of the search text by the replacement in the input.
     void ReplaceText();
 
+    WindowContents GiveContents() const override;
+    void TakeContents(const WindowContents &contents) override;
+
 protected:
     void resizeEvent(QResizeEvent *event) override;
 

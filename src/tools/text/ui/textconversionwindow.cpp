@@ -2,6 +2,7 @@
 
 #include "controls.h"
 #include "inputtext.h"
+#include "linebreaks.h"
 #include "recomputation.h"
 #include "resultbox.h"
 #include "selectall.h"
@@ -66,13 +67,39 @@ void TextConversionWindow::ConvertText()
 {
     const int type = GetWindowType();
     const TextConversion::Input input = TextConversion::ApplyLimit(type, m_input->CrLf());
-    if (!input.message.isEmpty()) {
+    if (!input.message.isEmpty() && !m_taking) {
         QPointer<TextConversionWindow> alive(this);
         ToolUi::ShowMessage(this, input.message, QMessageBox::Information);
         if (!alive)
             return;
     }
     ResultBox::ShowCrLf(txtTo, TextConversion::Transform(type, chkReverse->isChecked(), input.text));
+}
+
+namespace {
+constexpr qint32 ContentsVersion = 1;
+}
+
+WindowContents TextConversionWindow::GiveContents() const
+{
+    WindowContents contents;
+    contents.Version = ContentsVersion;
+    contents.SetText(QStringLiteral("txtFrom"), m_input->CrLf());
+    contents.SetFlag(QStringLiteral("chkReverse"), chkReverse->isChecked());
+    return contents;
+}
+
+void TextConversionWindow::TakeContents(const WindowContents &contents)
+{
+    if (contents.Version != ContentsVersion)
+        return;
+    m_taking = true;
+    if (const auto ticked = contents.Flag(u"chkReverse"))
+        chkReverse->setChecked(*ticked);
+    if (const auto text = contents.Text(u"txtFrom"))
+        txtFrom->setPlainText(LineBreaks::FromCrLf(*text));
+    m_conversion->Now();
+    m_taking = false;
 }
 
 QString TextConversionWindow::resultText() const

@@ -19,6 +19,8 @@ public:
     explicit TextConversionWindow(QWidget *parent = nullptr);
 
     void SetWindowType(int type) override;
+    WindowContents GiveContents() const override;
+    void TakeContents(const WindowContents &contents) override;
 
     // Converts the whole input into the result box.
     void ConvertText();
@@ -41,4 +43,7 @@ private:
     // Edits convert at the next pass of the event loop, so that the edits of a
     // burst of keys that arrive together are converted once.
     Recomputation *m_conversion = nullptr;
+    // The input limit's message was seen when the text was typed; a text
+    // taken back converts without it.
+    bool m_taking = false;
 };
