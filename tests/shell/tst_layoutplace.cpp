@@ -1,9 +1,11 @@
 // Where the user's layout file is read from and saved to: beside the program
 // when that folder can be written, else in the user's data folder.
+#include "contentsfile.h"
 #include "mainwindow.h"
 #include "messagecatcher.h"
 #include "programfolder.h"
 #include "testmain.h"
+#include "toolwindow.h"
 #include "userlayout.h"
 #include "username.h"
 
@@ -63,6 +65,41 @@ public:
 private:
     QStringList m_folders;
 };
+
+// A window that holds one text.
+class HoldingWindow : public ToolWindow
+{
+public:
+    explicit HoldingWindow(const QString &text) : m_text(text) {}
+    WindowContents GiveContents() const override
+    {
+        WindowContents c;
+        c.Version = 1;
+        c.SetText(QStringLiteral("txtFrom"), m_text);
+        return c;
+    }
+
+private:
+    QString m_text;
+};
+
+// Saves a layout of one window holding `text`; true when the layout was saved.
+bool saveHolding(const QString &text)
+{
+    UserLayout setup;
+    setup.Clear();
+    HoldingWindow window(text);
+    setup.AddWindow(&window, false);
+    QString contentsError;
+    return setup.Save(nullptr, &contentsError) && contentsError.isEmpty();
+}
+
+QString heldText(const UserLayout &setup)
+{
+    if (setup.Windows().size() != 1)
+        return QStringLiteral("(%1 windows)").arg(setup.Windows().size());
+    return setup.Windows().first()->Contents.Text(u"txtFrom").value_or(QStringLiteral("(nothing)"));
+}
 
 } // namespace
 
@@ -205,6 +242,32 @@ private slots:
         QCOMPARE(lines[3], dataPath() + ": Permission denied");
         QVERIFY(!QFileInfo::exists(besidePath()));
         QVERIFY(!QFileInfo::exists(QFileInfo(dataPath()).path()));
+    }
+
+    // The contents go with the layout file to whichever folder it was saved
+    // to, and come back from the folder the layout file is read from: never
+    // a stale contents file from the other folder.
+    void theContentsStayWithTheirLayoutFile()
+    {
+        QVERIFY(saveHolding(QStringLiteral("beside")));
+        const QString besideContents = ContentsFile::PathFor(besidePath());
+        const QByteArray before = readBytes(besideContents);
+        QVERIFY(before.contains("beside"));
+        {
+            ReadOnly locked({m_program});
+            QVERIFY(ReadOnly::Active());
+            QVERIFY(saveHolding(QStringLiteral("in the data folder")));
+            QVERIFY(readBytes(ContentsFile::PathFor(dataPath())).contains("in the data folder"));
+            UserLayout restarted;
+            QCOMPARE(restarted.Path(), dataPath());
+            QCOMPARE(heldText(restarted), QStringLiteral("in the data folder"));
+            QCOMPARE(restarted.ContentsProblem(), QString());
+        }
+        QCOMPARE(readBytes(besideContents), before);
+        // Writable again, the program folder's pair is read, each with its own.
+        UserLayout restarted;
+        QCOMPARE(restarted.Path(), besidePath());
+        QCOMPARE(heldText(restarted), QStringLiteral("beside"));
     }
 };
 
