@@ -1,5 +1,6 @@
 // The file readers on the largest real layout and on the damaged files that
 // once stalled start-up: each stays linear in its input.
+#include "contentsfile.h"
 #include "fieldfile.h"
 #include "layoutfile.h"
 #include "numbertext.h"
@@ -91,6 +92,86 @@ void LayoutEmptyLines(benchmark::State &state)
     parse(state, "2000\r\n" + QStringLiteral("\r\n").repeated(2000) + "2460\r\n");
 }
 BENCHMARK(LayoutEmptyLines)->Unit(benchmark::kMillisecond);
+
+// A contents file of `windows` windows, each holding a text of `length`
+// characters with a line break every 60.
+QString contentsOf(int windows, qsizetype length)
+{
+    QString text;
+    text.reserve(length);
+    while (text.size() < length)
+        text += QStringLiteral("The quick brown fox jumps over the lazy dog, again and again.\r\n");
+    text.truncate(length);
+    ContentsFile::Content content;
+    content.layoutDigest = ContentsFile::LayoutDigest(QStringLiteral("any layout"));
+    for (int i = 0; i < windows; ++i) {
+        WindowContents c;
+        c.Version = 1;
+        c.SetText(QStringLiteral("txtFrom"), text);
+        c.SetText(QStringLiteral("txtFind"), QStringLiteral("fox"));
+        content.windows.append({0, c});
+    }
+    return ContentsFile::Format(content);
+}
+
+void parseContents(benchmark::State &state, const QString &text, bool whole)
+{
+    for (auto _ : state) {
+        const auto content = ContentsFile::Parse(text);
+        if (content.has_value() != whole)
+            state.SkipWithError("read otherwise than expected");
+        benchmark::DoNotOptimize(content);
+    }
+    state.SetBytesProcessed(state.iterations() * text.size());
+}
+
+// The same number of characters in one window or spread over many: the time
+// follows the characters.
+void ContentsLinear(benchmark::State &state)
+{
+    const int windows = int(state.range(0));
+    parseContents(state, contentsOf(windows, WindowContents::MaxTextLength * 8 / windows), true);
+}
+BENCHMARK(ContentsLinear)->Arg(8)->Arg(64)->Arg(512)->Unit(benchmark::kMillisecond);
+
+// The largest the reader takes: thirty windows of the longest text a field keeps.
+void ContentsLargest(benchmark::State &state)
+{
+    parseContents(state, contentsOf(30, WindowContents::MaxTextLength), true);
+}
+BENCHMARK(ContentsLargest)->Unit(benchmark::kMillisecond);
+
+// Damage found only at the very end, by the check sum, after a full read.
+void ContentsDamagedAtTheEnd(benchmark::State &state)
+{
+    QString text = contentsOf(30, WindowContents::MaxTextLength);
+    text[text.size() - 3] = text[text.size() - 3] == u'0' ? u'1' : u'0';
+    parseContents(state, text, false);
+}
+BENCHMARK(ContentsDamagedAtTheEnd)->Unit(benchmark::kMillisecond);
+
+void ContentsEmptyWindows(benchmark::State &state)
+{
+    parseContents(state, contentsOf(ContentsFile::MaxWindows, 0), true);
+}
+BENCHMARK(ContentsEmptyWindows)->Unit(benchmark::kMillisecond);
+
+// What start-up reads for ten windows of 10 KB each: from the file on disk.
+void ContentsTenWindowsFromFile(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("user.kxs");
+    if (!TextFile::Save(path, contentsOf(10, 10 * 1024))) {
+        state.SkipWithError("cannot write the contents");
+        return;
+    }
+    for (auto _ : state) {
+        const auto text = TextFile::Read(path, ContentsFile::MaxBytes, nullptr, TextFile::Links::Refuse);
+        const auto content = text ? ContentsFile::Parse(*text) : std::nullopt;
+        benchmark::DoNotOptimize(content);
+    }
+}
+BENCHMARK(ContentsTenWindowsFromFile)->Unit(benchmark::kMicrosecond);
 
 // What is no file of a sane size is turned down without reading it.
 void ReadRefused(benchmark::State &state, const char *kind)

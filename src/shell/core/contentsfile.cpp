@@ -112,7 +112,7 @@ QString PathFor(const QString &layoutPath)
 QString Digest(QStringView text)
 {
     return QString::fromLatin1(
-        QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Sha256).toHex());
+        QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Blake2b_256).toHex());
 }
 
 QString Format(const Content &content)

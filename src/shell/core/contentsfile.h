@@ -5,13 +5,13 @@
 // applied to another layout, and it is versioned as a whole and per window.
 //
 //   KXS,1                        the format and its version
-//   <SHA-256 of the layout text, 64 lower-case hex digits>
+//   <BLAKE2b-256 of the layout text, 64 lower-case hex digits>
 //   <number of windows>
 //   per window:  <WinType>,<record version>,<number of fields>
 //   per field:   <name>,<length>,<text>     the text is exactly <length>
 //                                           UTF-16 units, line breaks and
 //                                           all, and its line ends after it
-//   <SHA-256 of all the text above, 64 lower-case hex digits>
+//   <BLAKE2b-256 of all the text above, 64 lower-case hex digits>
 //
 // Every line ends in CR LF; numbers are decimal, nothing else is allowed, so
 // the reader takes one pass over the text whatever it holds. The last line
@@ -39,7 +39,7 @@ constexpr qint64 MaxBytes = 32 * 1024 * 1024;
 QString PathFor(const QString &layoutPath);
 
 // The mark that ties a contents file to the text of its layout file, and
-// the check sum of a text: SHA-256 as 64 lower-case hex digits.
+// the check sum of a text: BLAKE2b-256 as 64 lower-case hex digits.
 QString Digest(QStringView text);
 inline QString LayoutDigest(const QString &layoutText) { return Digest(layoutText); }
 
