@@ -66,10 +66,14 @@ QByteArray Encode(const QString &text)
 
 QString Decode(const QByteArray &bytes)
 {
-    QString out;
-    out.reserve(bytes.size());
-    for (char b : bytes)
-        out += CharOf(static_cast<unsigned char>(b));
+    // One unit per byte, written in place: appending them one by one would
+    // cost several times the whole read of a file.
+    QString out(bytes.size(), Qt::Uninitialized);
+    char16_t *to = reinterpret_cast<char16_t *>(out.data());
+    for (char b : bytes) {
+        const auto code = static_cast<unsigned char>(b);
+        *to++ = code >= 0x80 && code < 0xA0 ? High[code - 0x80] : char16_t(code);
+    }
     return out;
 }
 
