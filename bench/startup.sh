@@ -3,10 +3,11 @@
 # floor: the same menus, a 38-leaf tree in a sidebar and an area for child
 # windows, no pictures), in one run with the programs alternating: Kestrix with
 # no layout file, with a layout of ten windows, and with the same layout whose
-# windows take back 10 KB of text each from its contents file; the floor with
-# no frames and with ten empty frames of the same captions, places and sizes
-# (what Qt's frames alone cost). Prints mean wall times and peak memory, and
-# the ratios.
+# windows take back 10 KB of text each from its contents file (and with 10 KB
+# in the four text windows only, the six number windows holding a number);
+# the floor with no frames and with ten empty frames of the same captions,
+# places and sizes (what Qt's frames alone cost). Prints mean wall times and
+# peak memory, and the ratios.
 # Usage: bench/startup.sh [BUILD_DIR] [RUNS]   (build in Release first)
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -21,8 +22,9 @@ command -v b2sum >/dev/null || { echo "needs b2sum (Debian package coreutils)" >
 empty="$(mktemp -d)"
 ten="$(mktemp -d)"
 held="$(mktemp -d)"
+texts="$(mktemp -d)"
 peak="$(mktemp)"
-trap 'rm -rf "$empty" "$ten" "$held" "$peak"' EXIT
+trap 'rm -rf "$empty" "$ten" "$held" "$texts" "$peak"' EXIT
 user="$(id -un)"
 {
   printf '10\r\n'
@@ -32,6 +34,7 @@ user="$(id -un)"
   printf '2460\r\n'
 } > "$ten/$user.kxl"
 cp "$ten/$user.kxl" "$held/$user.kxl"
+cp "$ten/$user.kxl" "$texts/$user.kxl"
 
 # The contents file of that layout: 10 KB (10240 characters) in each window,
 # lines of prose in the multi-line boxes, digits in the one-line ones, in the
@@ -45,21 +48,26 @@ done
 prose="${prose:0:10240}"
 digits="$(printf '%.0s1234567890' $(seq 1024))"
 field() { printf '%s,%d,%s\r\n' "$1" "${#2}" "$2"; }
-body="$(mktemp)"
-{
-  printf 'KXS,1\r\n%s\r\n10\r\n' "$(digest < "$held/$user.kxl")"
-  for t in 0 1 5 13; do printf '%d,1,1\r\n' "$t"; field txtFrom "$prose"; done
-  for t in 17 18; do printf '%d,1,1\r\n' "$t"; field txtFrom "$digits"; done
-  printf '22,1,3\r\n'; field cmbType 0; field lblAngle rad; field 'txtV(0)' "$digits"
-  printf '23,1,2\r\n'; field txtFirst "$digits"; field txtSecond 18
-  printf '25,1,1\r\n'; field txtNumber "$digits"
-  printf '26,1,3\r\n'; field txtFrom "$digits"; field cmbUnitFrom 10; field cmbUnitTo 16
-} > "$body"
-{ cat "$body"; printf '%s\r\n' "$(digest < "$body")"; } > "$held/$user.kxs"
-rm -f "$body"
+contents() { # FOLDER NUMBER: the contents file, NUMBER in each one-line box
+  local body
+  body="$(mktemp)"
+  {
+    printf 'KXS,1\r\n%s\r\n10\r\n' "$(digest < "$1/$user.kxl")"
+    for t in 0 1 5 13; do printf '%d,1,1\r\n' "$t"; field txtFrom "$prose"; done
+    for t in 17 18; do printf '%d,1,1\r\n' "$t"; field txtFrom "$2"; done
+    printf '22,1,3\r\n'; field cmbType 0; field lblAngle rad; field 'txtV(0)' "$2"
+    printf '23,1,2\r\n'; field txtFirst "$2"; field txtSecond 18
+    printf '25,1,1\r\n'; field txtNumber "$2"
+    printf '26,1,3\r\n'; field txtFrom "$2"; field cmbUnitFrom 10; field cmbUnitTo 16
+  } > "$body"
+  { cat "$body"; printf '%s\r\n' "$(digest < "$body")"; } > "$1/$user.kxs"
+  rm -f "$body"
+}
+contents "$held" "$digits"
+contents "$texts" 1234567890
 
-names=(floor frames empty ten held)
-commands=("$floor" "$floor frames" "$kestrix $empty" "$kestrix $ten" "$kestrix $held")
+names=(floor frames empty ten held texts)
+commands=("$floor" "$floor frames" "$kestrix $empty" "$kestrix $ten" "$kestrix $held" "$kestrix $texts")
 declare -A total_ns peak_kb
 for n in "${names[@]}"; do total_ns[$n]=0; peak_kb[$n]=0; done
 
@@ -75,10 +83,12 @@ run_once() { # name command...: adds the wall time and keeps the highest peak
 }
 
 # The contents must really come back, or the comparison says nothing.
-if said="$("$kestrix" "$held" 2>&1 >/dev/null)" && [[ "$said" == *"open empty"* ]]; then
-  echo "the contents file was not taken: $said" >&2
-  exit 1
-fi
+for folder in "$held" "$texts"; do
+  if said="$("$kestrix" "$folder" 2>&1 >/dev/null)" && [[ "$said" == *"open empty"* ]]; then
+    echo "the contents file was not taken: $said" >&2
+    exit 1
+  fi
+done
 for i in "${!names[@]}"; do ${commands[$i]} >/dev/null 2>&1; done # warm the caches
 for ((r = 0; r < runs; r++)); do
   for i in "${!names[@]}"; do
@@ -95,3 +105,4 @@ echo "floor with ten empty frames:          $(ms frames) ms, $(mib frames) MiB"
 echo "Kestrix, no layout file:              $(ms empty) ms, $(mib empty) MiB  ($(ratio empty floor) x floor)"
 echo "Kestrix, ten-window layout:           $(ms ten) ms, $(mib ten) MiB  ($(ratio ten floor) x floor, $(ratio ten frames) x floor with frames)"
 echo "  the same, 10 KB of text in each:    $(ms held) ms, $(mib held) MiB  ($(ratio held ten) x without contents)"
+echo "  10 KB in the text windows only:     $(ms texts) ms, $(mib texts) MiB  ($(ratio texts ten) x without contents)"
