@@ -173,6 +173,25 @@ void ContentsTenWindowsFromFile(benchmark::State &state)
 }
 BENCHMARK(ContentsTenWindowsFromFile)->Unit(benchmark::kMicrosecond);
 
+// What "Save Layout" adds for ten windows of 10 KB each: the contents file
+// formatted and saved, the owner's alone.
+void ContentsTenWindowsToFile(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("user.kxs");
+    const auto content = ContentsFile::Parse(contentsOf(10, 10 * 1024));
+    if (!content) {
+        state.SkipWithError("cannot read the contents");
+        return;
+    }
+    for (auto _ : state) {
+        if (!TextFile::Save(path, ContentsFile::Format(*content), nullptr,
+                            {true, TextFile::Links::Refuse, ContentsFile::MaxBytes}))
+            state.SkipWithError("cannot write the contents");
+    }
+}
+BENCHMARK(ContentsTenWindowsToFile)->Unit(benchmark::kMicrosecond);
+
 // What is no file of a sane size is turned down without reading it.
 void ReadRefused(benchmark::State &state, const char *kind)
 {

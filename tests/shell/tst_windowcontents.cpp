@@ -364,6 +364,21 @@ private slots:
         QCOMPARE(found.selectionEnd(), 4);
     }
 
+    // "Reload layout" gives the windows what was saved, not what they held
+    // since.
+    void reloadGivesBackWhatWasSaved()
+    {
+        ToolWindow *temperature = m_main->OpenTool(u"unit-temperature"_s);
+        WindowTesting::typeInto(child(temperature, u"txtFrom"_s), u"212"_s);
+        const QStringList saved = seenIn(temperature);
+        QVERIFY(saved.contains(u"txtTo = 100"_s));
+        save();
+        WindowTesting::typeInto(child(temperature, u"txtFrom"_s), u"32"_s);
+        m_main->findChild<QAction *>(u"mnuLayoutReload"_s)->trigger();
+        QCOMPARE(windows().size(), 1);
+        QCOMPARE(seenIn(windows().first()), saved);
+    }
+
     // Three windows with something in them, saved; what the same windows
     // show when freshly opened.
     QList<QStringList> saveThreeWindows()
