@@ -118,11 +118,8 @@ bool UserLayout::Save(QString *error, QString *contentsError)
     if (m_besidePath.isEmpty())
         return false;
     const QString text = LayoutFile::Format(m_windows, m_sidebarWidth);
-    // The layout file refuses a link as the contents file does: both land in
-    // the folder they are saved to and nowhere else.
-    const TextFile::SaveRules layoutRules{false, TextFile::Links::Refuse, 0};
     QString besideError;
-    if (TextFile::Save(m_besidePath, text, &besideError, layoutRules)) {
+    if (TextFile::Save(m_besidePath, text, &besideError)) {
         saveContents(m_besidePath, text, contentsError);
         return true;
     }
@@ -134,7 +131,7 @@ bool UserLayout::Save(QString *error, QString *contentsError)
         QString dataError;
         if (made)
             dataError = QString::fromLocal8Bit(made.message());
-        else if (TextFile::Save(m_dataPath, text, &dataError, layoutRules)) {
+        else if (TextFile::Save(m_dataPath, text, &dataError)) {
             saveContents(m_dataPath, text, contentsError);
             return true;
         }

@@ -501,19 +501,39 @@ private slots:
     }
 
     // The layout is saved all the same; the user learns that the contents
-    // were not, and where and why.
+    // were not, and where and why. A link is not written through: the file
+    // it names, wherever it is, stays as it was.
+    void aContentsFileThatCannotBeWrittenIsReported_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("a folder") << "folder" << "Is a directory";
+        QTest::newRow("a link to a file elsewhere") << "link" << "A symbolic link";
+    }
+
     void aContentsFileThatCannotBeWrittenIsReported()
     {
-        QVERIFY(QDir().mkdir(m_contentsPath));
+        QFETCH(QString, kind);
+        QFETCH(QString, why);
+        const QString elsewhere = m_dataHome.filePath(u"elsewhere.txt"_s);
+        if (kind == "folder") {
+            QVERIFY(QDir().mkdir(m_contentsPath));
+        } else {
+            writeBytes(elsewhere, "theirs");
+            QVERIFY(QFile::link(elsewhere, m_contentsPath));
+        }
         m_main->OpenTool(u"text-upper"_s);
         MessageCatcher catcher;
         save();
-        QDir().rmdir(m_contentsPath);
+        if (kind == "folder")
+            QDir().rmdir(m_contentsPath);
+        else
+            QCOMPARE(readBytes(elsewhere), QByteArray("theirs"));
         QCOMPARE(readBytes(m_layoutPath).left(3), QByteArray("1\r\n"));
         QCOMPARE(catcher.seen.size(), 1);
         QCOMPARE(catcher.seen[0].icon, QMessageBox::Warning);
-        QCOMPARE(catcher.seen[0].text, u"The windows' contents were not saved.\n\n"_s + m_contentsPath
-                                           + u": Is a directory"_s);
+        QCOMPARE(catcher.seen[0].text, u"The windows' contents were not saved.\n\n"_s
+                                           + m_contentsPath + u": "_s + why);
     }
 };
 
