@@ -574,7 +574,8 @@ void MainWindow::SaveLayout()
                                 QStringLiteral("The layout was not saved.\n\n%1").arg(error),
                                 QMessageBox::Warning, QMessageBox::Ok);
     } else if (!contentsError.isEmpty()) {
-        ToolUi::ShowMessage(this, tr("The windows' contents were not saved.\n\n%1").arg(contentsError),
+        ToolUi::ShowMessage(this,
+                            tr("The windows' contents were not saved.\n\n%1").arg(contentsError),
                             QMessageBox::Warning, QMessageBox::Ok);
     }
 }
