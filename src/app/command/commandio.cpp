@@ -78,7 +78,9 @@ QString TextOfBytes(QByteArray bytes)
         bytes.chop(2);
     else if (bytes.endsWith('\n') || bytes.endsWith('\r'))
         bytes.chop(1);
-    return LineBreaks::ToCrLf(QString::fromUtf8(bytes));
+    QString text = QString::fromUtf8(bytes);
+    bytes = QByteArray(); // a big input is not held three times over
+    return LineBreaks::ToCrLf(text);
 }
 
 QByteArray BytesOfText(const QString &crLfText)
