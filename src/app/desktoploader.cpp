@@ -1,5 +1,8 @@
 #include "desktoploader.h"
 
+#include <QCoreApplication>
+#include <QString>
+
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -28,12 +31,18 @@ int Run(int argc, char *argv[])
     const std::string file = programFolder() + '/' + ModuleFileName;
     void *module = ::dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!module) {
-        std::fprintf(stderr, "kestrix: The desktop program could not be loaded: %s\n", ::dlerror());
+        const QString why = QString::fromLocal8Bit(::dlerror());
+        std::fprintf(stderr, "kestrix: %s\n",
+                     qPrintable(QCoreApplication::translate("DesktopLoader",
+                                                            "The desktop program could not be loaded: %1")
+                                    .arg(why)));
         return 1;
     }
     const auto entry = reinterpret_cast<EntryFunction>(::dlsym(module, EntrySymbol));
     if (!entry) {
-        std::fprintf(stderr, "kestrix: %s is not Kestrix's desktop module.\n", file.c_str());
+        std::fprintf(stderr, "kestrix: %s\n",
+                     qPrintable(QCoreApplication::translate("DesktopLoader", "%1 is not Kestrix's desktop module.")
+                                    .arg(QString::fromLocal8Bit(file.c_str()))));
         return 1;
     }
     // The module stays loaded to the end: the desktop's objects outlive main().

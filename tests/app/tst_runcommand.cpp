@@ -7,6 +7,7 @@
 #include "testmain.h"
 
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -213,6 +214,27 @@ private slots:
         const RunProgram::Ran ran = run(arguments, {}, env);
         QCOMPARE(ran.out, output);
         QCOMPARE(ran.exitCode, 0);
+    }
+
+    // The command is the program alone: without the desktop module beside
+    // it (the only part that links the window system's libraries) it still
+    // answers, and only the desktop reports the module missing.
+    void theCommandNeedsNoDesktop()
+    {
+        QTemporaryDir folder;
+        const QString alone = folder.filePath(u"kestrix"_s);
+        QVERIFY(QFile::copy(RunProgram::programFolder() + u"/kestrix"_s, alone));
+        QProcess program;
+        program.setProcessEnvironment(RunProgram::withoutDisplay());
+        program.start(alone, {u"run"_s, u"upper"_s, u"alone"_s});
+        QVERIFY(program.waitForFinished(30000));
+        QCOMPARE(program.readAllStandardOutput(), QByteArray("ALONE\n"));
+        QCOMPARE(program.exitCode(), 0);
+
+        program.start(alone, {u"--version"_s});
+        QVERIFY(program.waitForFinished(30000));
+        QCOMPARE(program.exitCode(), 1);
+        QVERIFY(program.readAllStandardError().startsWith("kestrix: The desktop program could not be loaded: "));
     }
 
     // Nothing else ever reaches a file: the command writes its two streams.
