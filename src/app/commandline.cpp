@@ -50,7 +50,8 @@ CommandLine ReadCommandLine(const QStringList &arguments)
     parser.setApplicationDescription(
         QStringLiteral("Kestrix: small everyday tools for writing, calculating and programming.\n"
                        "Qt's own options (-platform, -style, ...) work as in every Qt program,\n"
-                       "and what follows --webEngineArgs goes to the web engine."));
+                       "and what follows --webEngineArgs goes to the web engine.\n"
+                       "'kestrix run --help' explains how to run one tool without a window."));
     // One option a line: name(s), value name if it takes one, and its help.
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                   QStringLiteral("Shows this help and ends."));
