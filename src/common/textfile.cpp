@@ -2,6 +2,7 @@
 
 #include "charcodes.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QSaveFile>
 
@@ -25,7 +26,8 @@ static QString systemError(int code) { return QString::fromLocal8Bit(std::strerr
 
 static QString notRegular(const struct stat &info)
 {
-    return S_ISDIR(info.st_mode) ? systemError(EISDIR) : QStringLiteral("Not a regular file");
+    return S_ISDIR(info.st_mode) ? systemError(EISDIR)
+                                  : QCoreApplication::translate("TextFile", "Not a regular file");
 }
 
 QString Decode(const QByteArray &bytes)
@@ -35,7 +37,7 @@ QString Decode(const QByteArray &bytes)
     return CharCodes::Decode(bytes);
 }
 
-static QString linkRefused() { return QStringLiteral("A symbolic link"); }
+static QString linkRefused() { return QCoreApplication::translate("TextFile", "A symbolic link"); }
 
 std::optional<QString> Read(const QString &path, qint64 maxBytes, QString *error, Links links)
 {

@@ -571,7 +571,7 @@ void MainWindow::SaveLayout()
     if (!m_setup->Save(&error, &contentsError)) {
         if (!error.isEmpty())
             ToolUi::ShowMessage(this,
-                                QStringLiteral("The layout was not saved.\n\n%1").arg(error),
+                                tr("The layout was not saved.\n\n%1").arg(error),
                                 QMessageBox::Warning, QMessageBox::Ok);
     } else if (!contentsError.isEmpty()) {
         ToolUi::ShowMessage(this,

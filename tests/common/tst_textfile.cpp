@@ -1,3 +1,4 @@
+#include "markingtranslator.h"
 #include "testmain.h"
 #include "textfile.h"
 
@@ -198,6 +199,26 @@ private slots:
                      .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot)
                      .size(),
                  kind == "dangling" ? 1 : 2);
+    }
+
+    // The reasons of our own wording reach the user in a message box, so
+    // they go through translation as every other text a user reads.
+    void theProgramsOwnReasonsAreTranslated()
+    {
+        const MarkingTranslator marking("TextFile");
+        QTemporaryDir dir;
+        const QString link = dir.filePath("anna.kxs");
+        write(dir.filePath("real"), "x");
+        QVERIFY(QFile::link(dir.filePath("real"), link));
+        QString why;
+        QVERIFY(!TextFile::Read(link, 100, &why, TextFile::Links::Refuse));
+        QCOMPARE(why, QStringLiteral("[A symbolic link]"));
+        why.clear();
+        QVERIFY(!TextFile::Save(link, "mine", &why, {false, TextFile::Links::Refuse, 0}));
+        QCOMPARE(why, QStringLiteral("[A symbolic link]"));
+        why.clear();
+        QVERIFY(!TextFile::Read(path("pipe"), 100, &why));
+        QCOMPARE(why, QStringLiteral("[Not a regular file]"));
     }
 
     // An owner's file is the owner's alone from its first byte on, also when

@@ -2,6 +2,7 @@
 // when that folder can be written, else in the user's data folder.
 #include "contentsfile.h"
 #include "mainwindow.h"
+#include "markingtranslator.h"
 #include "messagecatcher.h"
 #include "programfolder.h"
 #include "testmain.h"
@@ -242,6 +243,13 @@ private slots:
         QCOMPARE(lines[3], dataPath() + ": Permission denied");
         QVERIFY(!QFileInfo::exists(besidePath()));
         QVERIFY(!QFileInfo::exists(QFileInfo(dataPath()).path()));
+
+        // The warning is the user's to read: it goes through translation.
+        const MarkingTranslator marking("MainWindow");
+        main.SaveLayout();
+        QCOMPARE(catcher.seen.size(), 2);
+        QVERIFY2(catcher.seen[1].text.startsWith("[The layout was not saved.\n\n" + besidePath()),
+                 qPrintable(catcher.seen[1].text));
     }
 
     // The contents go with the layout file to whichever folder it was saved
