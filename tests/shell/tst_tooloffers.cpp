@@ -62,6 +62,9 @@ private slots:
                      "Prime Factorization <- 1011", "Happy Numbers <- 1011"});
         row("0b1011", {"Binary Calculator <- 1011", "Base Converter: base 2 to base 10 <- 1011 @2,10",
                        "Prime Factorization: 11 <- 11", "Happy Numbers: 11 <- 11"});
+        row("1111111111111111", {"Binary Calculator <- 1111111111111111",
+                                 "Base Converter: base 2 to base 10 <- 1111111111111111 @2,10",
+                                 "Prime Factorization: 65535 <- 65535", "Happy Numbers: 65535 <- 65535"});
         row("12, 18", {"Greatest Common Factor <- 12|18", "Least Common Multiple <- 12|18"});
         row("12 km", {"Distance: kilometers to miles <- 12 @4,2"});
         row("212 F to C", {"Temperature: fahrenheit to celsius <- 212 @1,0"});

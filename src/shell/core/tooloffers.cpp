@@ -46,8 +46,9 @@ std::vector<Offer> ValueOffers(const QString &text, const QLocale &locale)
         return offers;
     const QString value = trimmed.toString();
 
-    if (const auto digits = ValueReading::ReadBinary(value))
-        offers.push_back(offer(ToolType::BinaryCalculator, {*digits}));
+    const auto binary = ValueReading::ReadBinary(value);
+    if (binary)
+        offers.push_back(offer(ToolType::BinaryCalculator, {*binary}));
 
     if (const auto colour = ValueReading::ReadColour(value)) {
         // A name goes in through the name prompt, a code through the
@@ -89,7 +90,11 @@ std::vector<Offer> ValueOffers(const QString &text, const QLocale &locale)
             offers.push_back(offer(tool, {pair->first, pair->second}));
     }
 
-    if (const auto integer = ValueReading::ReadInteger(value)) {
+    auto integer = ValueReading::ReadInteger(value);
+    // Binary digits too many for a decimal number are a number in base 2.
+    if (!integer && binary)
+        integer = ValueReading::ReadInteger(QStringLiteral("0b") + *binary);
+    if (integer) {
         const bool decimal = integer->base == 10;
         // Written in another base, the number is shown in base 10.
         offers.push_back(offer(ToolType::BaseConverter, {integer->digits},

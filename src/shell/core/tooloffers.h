@@ -23,8 +23,9 @@ struct Offer
 
 // The value tools that take the text, the most specific first: sixteen or
 // fewer binary digits, a colour, two dates, a date, a quantity with its unit,
-// two whole numbers, one whole number. Empty for any other text; a long text
-// is turned down at once.
+// two whole numbers, one whole number (binary digits too many for a decimal
+// one are one in base 2). Empty for any other text; a long text is turned
+// down at once.
 std::vector<Offer> ValueOffers(const QString &text, const QLocale &locale = QLocale());
 
 // The text tools, each taking the whole text as its input.
