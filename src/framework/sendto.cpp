@@ -194,17 +194,24 @@ bool SendMainResult(ToolWindow *window)
 
 } // namespace SendTo
 
+SendToButton::Place SendToButton::placeFor(QWidget *resultBox)
+{
+    if (!qobject_cast<QLineEdit *>(resultBox))
+        return Place::Under;
+    // A box of a few characters keeps all of its room for them.
+    return resultBox->width() >= 4 * resultBox->height() ? Place::Inside : Place::After;
+}
+
 SendToButton::SendToButton(QWidget *parent, QToolButton *copyButton, QWidget *resultBox,
                            std::function<QString()> text)
-    : QToolButton(qobject_cast<QLineEdit *>(resultBox) ? resultBox : parent),
-      m_copy(copyButton), m_box(resultBox), m_text(std::move(text)),
-      m_inside(qobject_cast<QLineEdit *>(resultBox) != nullptr)
+    : QToolButton(placeFor(resultBox) == Place::Inside ? resultBox : parent),
+      m_copy(copyButton), m_box(resultBox), m_text(std::move(text)), m_place(placeFor(resultBox))
 {
     setObjectName(SendTo::NeighbourName(copyButton->objectName()));
     setIcon(Icons::Get(QStringLiteral("sendto")));
     setToolTip(tr("Send to another tool"));
     setAccessibleName(tr("Send to another tool"));
-    setAutoRaise(m_inside);
+    setAutoRaise(m_place != Place::Under);
     setCursor(Qt::ArrowCursor);
     connect(this, &QToolButton::clicked, this, &SendToButton::ShowMenu);
 
@@ -230,17 +237,32 @@ void SendToButton::ShowMenu()
 
 void SendToButton::Follow()
 {
-    if (m_inside) {
+    if (m_place == Place::Inside) {
+        // Narrower than high, so the box's text loses little room to it.
         auto *line = static_cast<QLineEdit *>(m_box);
         const int frame = line->hasFrame()
             ? line->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, line)
             : 0;
-        const int side = std::max(1, line->height() - 2 * frame);
-        setGeometry(frame, frame, side, side);
-        setIconSize(QSize(std::max(1, side - 4), std::max(1, side - 4)));
+        const int height = std::max(1, line->height() - 2 * frame);
+        const int width = std::max(12, height * 2 / 3);
+        setGeometry(frame, frame, width, height);
+        setIconSize(QSize(width - 2, width - 2));
         const QMargins margins = line->textMargins();
-        if (margins.left() != side)
-            line->setTextMargins(side, margins.top(), margins.right(), margins.bottom());
+        if (margins.left() != width)
+            line->setTextMargins(width, margins.top(), margins.right(), margins.bottom());
+    } else if (m_place == Place::After) {
+        // In the gap up to the next control on the box's row, or the edge.
+        const QRect box = m_box->geometry();
+        int room = parentWidget()->width() - (box.right() + 1);
+        for (QWidget *other : parentWidget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            const QRect g = other->geometry();
+            if (other != this && other != m_box && g.left() > box.right() && g.top() <= box.bottom()
+                && g.bottom() >= box.top())
+                room = std::min(room, g.left() - (box.right() + 1));
+        }
+        const int width = std::clamp(room - 1, 1, std::max(12, box.height() * 2 / 3));
+        setGeometry(box.right() + 1, box.top(), width, box.height());
+        setIconSize(QSize(width - 2, width - 2));
     } else {
         // Under the copy button, below any other button already standing
         // there (the replace tool's transfer), one small gap apart.
@@ -269,7 +291,7 @@ bool SendToButton::eventFilter(QObject *watched, QEvent *event)
         case QEvent::Resize:
             // The window may move the buttons under it next, in the same
             // layout: follow once it is done.
-            if (!m_inside && !m_followDue) {
+            if (m_place != Place::Inside && !m_followDue) {
                 m_followDue = true;
                 QMetaObject::invokeMethod(this, [this] {
                     m_followDue = false;
@@ -286,8 +308,8 @@ bool SendToButton::eventFilter(QObject *watched, QEvent *event)
         default:
             break;
         }
-    } else if (watched == m_box && event->type() == QEvent::Resize) {
-        if (m_inside)
+    } else if (watched == m_box && (event->type() == QEvent::Resize || event->type() == QEvent::Move)) {
+        if (m_place != Place::Under)
             Follow();
     } else if (event->type() == QEvent::ContextMenu) {
         ToolWindow *window = toolWindowOf(m_copy);

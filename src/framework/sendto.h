@@ -16,7 +16,8 @@ namespace SendTo {
 
 // Gives the copy button its "Send to" neighbour once the button stands in a
 // tool window: inside the one-line result box to its right, at the box's
-// start, or under the copy button beside a multi-line box. The neighbour of
+// start (right after the box when it is too narrow to share), or under the
+// copy button beside a multi-line box. The neighbour of
 // "cmdCopy" is "cmdSendTo", of "cmdCopy(i)" "cmdSendTo(i)", of any other
 // "cmdX" (or "X") "cmdSendToX". A copy button outside a tool window (in a
 // dialog) gets none.
@@ -60,6 +61,12 @@ private:
     QToolButton *m_copy;
     QWidget *m_box;
     std::function<QString()> m_text;
-    bool m_inside; // inside a one-line box, else under the copy button
+    enum class Place {
+        Inside, // at the start of a one-line box, the box's text after it
+        After,  // right of a one-line box too narrow to share (key codes)
+        Under   // under the copy button, beside a multi-line box
+    };
+    static Place placeFor(QWidget *resultBox);
+    Place m_place;
     bool m_followDue = false;
 };
