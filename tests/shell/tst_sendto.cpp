@@ -17,6 +17,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMenu>
@@ -288,8 +289,10 @@ private slots:
                 QVERIFY2(window->rect().contains(placed), qPrintable(sendTo->objectName()));
                 for (QWidget *other : sendTo->parentWidget()->findChildren<QWidget *>(
                          Qt::FindDirectChildrenOnly)) {
-                    // Its own result box it may touch, as the copy button does.
-                    if (other == sendTo || other == sendTo->ResultBox() || !other->isVisibleTo(window))
+                    // Its own result box it may touch, as the copy button does;
+                    // labels stand in boxes larger than their text.
+                    if (other == sendTo || other == sendTo->ResultBox() || !other->isVisibleTo(window)
+                        || qobject_cast<QLabel *>(other))
                         continue;
                     QVERIFY2(!other->geometry().intersects(sendTo->geometry()),
                              qPrintable(window->objectName() + u' ' + sendTo->objectName() + u' ' + other->objectName()));
