@@ -7,7 +7,10 @@
 //  - Send_1M: a 1 MB result sent on from "Upper Case" into a new "Lower Case"
 //    window (its opening, placing and the input taking the text), against a
 //    lone multi-line box shown with the same text.
-// Prints ours_cpu_ms, lone_cpu_ms and extra_cpu_ms per step.
+// Prints ours_cpu_ms, lone_cpu_ms and extra_cpu_ms per step. And
+//  - Values_from_the_keyboard: Ctrl+K, one value of each kind typed key by
+//    key, Enter, and the window that opens showing its result; per value, in
+//    wall-clock and processor time (row_ms, row_cpu_ms).
 #include "mainwindow.h"
 #include "openwindows.h"
 #include "programfolder.h"
@@ -18,6 +21,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMdiSubWindow>
@@ -136,6 +140,48 @@ void Send_1M(benchmark::State &state)
     report(state, ours, alone);
 }
 
+void Values_from_the_keyboard(benchmark::State &state)
+{
+    QTemporaryDir folder;
+    ProgramFolder::SetPath(folder.path());
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    auto main = Startup::Start();
+    settle();
+    const QStringList values{"#FF8800", "cornflowerblue", "1/3/2004 6:00 PM",
+                             "2004-01-03 to 2004-03-03", "0x1F", "12, 18", "1011",
+                             "12 km in mi", "212 \u00b0F", "hello, world"};
+    double cpuNs = 0;
+    double wallNs = 0;
+    int rows = 0;
+    QElapsedTimer clock;
+    for (auto _ : state) {
+        for (const QString &value : values) {
+            const double cpu = threadCpuNs();
+            clock.start();
+            QKeyEvent ctrlK(QEvent::KeyPress, Qt::Key_K, Qt::ControlModifier);
+            QCoreApplication::sendEvent(main->ToolFilter(), &ctrlK);
+            settle();
+            for (const QChar c : value) {
+                QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+                QCoreApplication::sendEvent(main->ToolFilter(), &key);
+                settle();
+            }
+            QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QCoreApplication::sendEvent(main->ToolFilter(), &enter);
+            settle();
+            wallNs += double(clock.nsecsElapsed());
+            cpuNs += threadCpuNs() - cpu;
+            ++rows;
+            state.PauseTiming();
+            main->CloseAll();
+            settle();
+            state.ResumeTiming();
+        }
+    }
+    state.counters["row_ms"] = wallNs / rows / 1e6;
+    state.counters["row_cpu_ms"] = cpuNs / rows / 1e6;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -146,6 +192,9 @@ int main(int argc, char **argv)
     ToolAreas::RegisterAll();
     benchmark::RegisterBenchmark("Paste_1M", Paste_1M)->Unit(benchmark::kMillisecond)->Iterations(10);
     benchmark::RegisterBenchmark("Send_1M", Send_1M)->Unit(benchmark::kMillisecond)->Iterations(10);
+    benchmark::RegisterBenchmark("Values_from_the_keyboard", Values_from_the_keyboard)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(3);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

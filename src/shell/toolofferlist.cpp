@@ -248,10 +248,13 @@ bool ToolOfferList::eventFilter(QObject *watched, QEvent *event)
         return true;
     }
     if (watched == m_box && event->type() == QEvent::ContextMenu) {
-        // The box's own menu, with its paste taking the route of Ctrl+V.
+        // The box's own menu, with its paste taking the route of Ctrl+V. Its
+        // paste is known by its text, as the box's own translation has it.
         std::unique_ptr<QMenu> menu(m_box->createStandardContextMenu());
+        const QString paste = QCoreApplication::translate("QLineEdit", "&Paste");
         for (QAction *action : menu->actions()) {
-            if (action->objectName() != QLatin1String("edit-paste"))
+            if (action->objectName() != QLatin1String("edit-paste")
+                && action->text().section(u'\t', 0, 0) != paste)
                 continue;
             disconnect(action, &QAction::triggered, nullptr, nullptr);
             connect(action, &QAction::triggered, this, [this] {

@@ -9,6 +9,7 @@
 #include "startup.h"
 #include "testmain.h"
 #include "toolareas.h"
+#include "toolofferlist.h"
 #include "tooltype.h"
 #include "toolwindow.h"
 
@@ -17,6 +18,9 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QTimer>
+#include <QContextMenuEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
@@ -324,6 +328,24 @@ private slots:
         QCOMPARE(opened->GetWindowType(), int(ToolType::LowerCase));
         QCOMPARE(opened->findChild<QPlainTextEdit *>("txtFrom")->toPlainText(), big);
         QTRY_COMPARE(opened->findChild<QPlainTextEdit *>("txtTo")->toPlainText(), big);
+
+        // The box's own context menu pastes the same way.
+        box()->clear();
+        QGuiApplication::clipboard()->setText(QStringLiteral("two\nlines"));
+        QTimer::singleShot(0, this, [] {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            QVERIFY(menu);
+            for (QAction *action : menu->actions())
+                if (action->text().startsWith(QCoreApplication::translate("QLineEdit", "&Paste")))
+                    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+            if (menu->isVisible())
+                menu->close();
+        });
+        const QPoint at = box()->rect().center();
+        QContextMenuEvent rightClick(QContextMenuEvent::Mouse, at, box()->mapToGlobal(at));
+        QApplication::sendEvent(box(), &rightClick);
+        QCOMPARE(box()->text(), QStringLiteral("two lines"));
+        QCOMPARE(m_main->ToolOffers()->Value(), QStringLiteral("two\nlines"));
 
         // Typing over it drops it.
         QTest::keyClick(box(), Qt::Key_K, Qt::ControlModifier);
