@@ -155,7 +155,7 @@ private slots:
         row("212 F to C", "212 F to C → Temperature: fahrenheit to celsius", ToolType::Temperature,
             {"txtTo=100"});
         row("3 cups", "3 cups → Cooking: cups to milliliters", ToolType::Cooking,
-            {"chkFullList=ticked", "cmbUnitFrom=cups", "cmbUnitTo=milliliters", "txtTo=709.5556"});
+            {"chkFullList=ticked", "cmbUnitFrom=cups", "cmbUnitTo=milliliters", "txtTo=709.7647"});
         row("90°", "90° → Angles: degrees to radians", ToolType::Angles,
             {"cmbUnitFrom=degrees", "cmbUnitTo=radians", "txtTo=1.570796"});
         row("1.5 rad", "1.5 rad → Angles: radians to degrees", ToolType::Angles, {"txtTo=85.94367"});
