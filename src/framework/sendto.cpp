@@ -221,6 +221,9 @@ SendToButton::SendToButton(QWidget *parent, QToolButton *copyButton, QWidget *re
         area->viewport()->installEventFilter(this);
     if (ToolWindow *window = toolWindowOf(m_copy))
         installShortcut(window);
+    // Made after the window's controls, it would come last on Tab; it comes
+    // right after its copy button, as it stands.
+    QWidget::setTabOrder(m_copy, this);
     Follow();
     setVisible(m_copy->isVisibleTo(m_copy->parentWidget()));
 }

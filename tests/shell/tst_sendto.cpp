@@ -168,6 +168,37 @@ private slots:
         QCOMPARE(child<QPlainTextEdit>(upper, "txtFrom")->toPlainText(), QStringLiteral("37.77778"));
     }
 
+    // From the keyboard alone: Tab from the copy button to its neighbour,
+    // Space for its menu, Down and Enter for the first tool.
+    void theKeyboardAloneSendsOn()
+    {
+        ToolWindow *temperature = open(ToolType::Temperature);
+        WindowTesting::typeInto(child(temperature, "txtFrom"), QStringLiteral("68"));
+        QCOMPARE(child(temperature, "txtTo")->text(), QStringLiteral("20"));
+        auto *copy = child<QToolButton>(temperature, "cmdCopy");
+        copy->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(copy, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), child<QToolButton>(temperature, "cmdSendTo"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), copy);
+
+        QStringList seen;
+        QTimer::singleShot(0, this, [&] {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            QVERIFY(menu);
+            for (QAction *action : menu->actions())
+                seen << action->text();
+            QTest::keyClick(menu, Qt::Key_Down);
+            QTest::keyClick(menu, Qt::Key_Return);
+        });
+        QTest::keyClick(copy, Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QCOMPARE(seen.value(0), QStringLiteral("Base Converter"));
+        QCOMPARE(lastOpened()->GetWindowType(), int(ToolType::BaseConverter));
+        QCOMPARE(child(lastOpened(), "txtFrom")->text(), QStringLiteral("20"));
+        QCOMPARE(child(lastOpened(), "txtTo")->text(), QStringLiteral("14"));
+    }
+
     // What is sent is what the copy button copies; the result box's context
     // menu offers the same tools.
     void theResultBoxMenuSendsWhatTheCopyButtonCopies()
