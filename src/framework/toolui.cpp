@@ -1,6 +1,7 @@
 #include "toolui.h"
 
 #include "icons.h"
+#include "sendto.h"
 #include "twips.h"
 
 #include <QApplication>
@@ -46,8 +47,8 @@ QToolButton *MakeCopyButton(QWidget *parent, const QString &objectName,
     button->setToolTip(QObject::tr("Copy"));
     button->setAutoRaise(false);
     button->resize(Twips::ToPxX(312, button), Twips::ToPxY(312, button));
-    QObject::connect(button, &QToolButton::clicked, button,
-                     [text = std::move(text)] { CopyToClipboard(text()); });
+    QObject::connect(button, &QToolButton::clicked, button, [text] { CopyToClipboard(text()); });
+    SendTo::Attach(button, std::move(text));
     return button;
 }
 
@@ -77,6 +78,27 @@ void SetResultLook(QLineEdit *box, bool result)
     const QPalette normal = QApplication::palette(box);
     p.setColor(QPalette::Base, result ? normal.color(QPalette::Button) : normal.color(QPalette::Base));
     box->setPalette(p);
+}
+
+bool TypeValue(const ToolValue &value, std::initializer_list<QWidget *> inputs)
+{
+    bool typed = false;
+    qsizetype i = 0;
+    for (QWidget *input : inputs) {
+        if (i >= value.texts.size())
+            break;
+        const QString &text = value.texts.at(i++);
+        if (text.isEmpty())
+            continue;
+        if (auto *line = qobject_cast<QLineEdit *>(input))
+            line->setText(text);
+        else if (auto *area = qobject_cast<QPlainTextEdit *>(input))
+            area->setPlainText(text);
+        else
+            continue;
+        typed = true;
+    }
+    return typed;
 }
 
 QString AskText(QWidget *parent, const QString &prompt, const QString &start)

@@ -66,6 +66,7 @@ void ToolWindow::Activated() {}
 WindowContents ToolWindow::GiveContents() const { return {}; }
 
 void ToolWindow::TakeContents(const WindowContents &) {}
+bool ToolWindow::TakeValue(const ToolValue &) { return false; }
 
 void ToolWindow::WhenOnScreen(std::function<void()> work)
 {

@@ -2,6 +2,7 @@
 // The contract every tool window follows. A tool window is a plain widget that
 // the main window places inside a QMdiSubWindow; the shell talks to it only
 // through these members and the window system's ordinary operations.
+#include "toolvalue.h"
 #include "windowcontents.h"
 
 #include <QString>
@@ -60,6 +61,11 @@ public:
     // field it cannot use, change nothing.
     virtual void TakeContents(const WindowContents &contents);
 
+    // Takes a value exactly as if the user had typed it into the inputs and
+    // picked it in the lists (ToolValue says which), and shows its result.
+    // False when the window takes no values, as the default does.
+    virtual bool TakeValue(const ToolValue &value);
+
     // Runs `work` once the window stands on the screen, for work that may
     // show a message: over a main window that is still on its way to the
     // screen a message would stand alone. At once when the top-level window
@@ -83,6 +89,9 @@ public:
 signals:
     // The window has unloaded: it has closed and leaves the open-window list.
     void Unloaded();
+
+    // The user sends a result on: a new window of this type is to take it.
+    void SendRequested(int windowType, const ToolValue &value);
 
 protected:
     void closeEvent(QCloseEvent *event) override;

@@ -2,6 +2,8 @@
 
 #include "aboutdialog.h"
 #include "catalogue.h"
+#include "recenttools.h"
+#include "toolofferlist.h"
 #include "icons.h"
 #include "toolfactory.h"
 #include "tooltreefilter.h"
@@ -20,6 +22,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -110,8 +113,16 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
     const double filterHeight = Twips::FromPxY(m_txtToolFilter->sizeHint().height(), this);
     Twips::Place(m_txtToolFilter, 60, 60, 2292, filterHeight);
     Twips::Place(m_tvTools, 60, 60 + filterHeight + 60, 2292, 5592 - filterHeight - 60);
-    setTabOrder(m_txtToolFilter, m_tvTools);
-    new ToolTreeFilter(m_txtToolFilter, m_tvTools, [this](QTreeWidgetItem *) { openSelected(); });
+    m_offers = new ToolOfferList(
+        m_txtToolFilter,
+        {[this](const QString &treeKey) { OpenTool(treeKey); },
+         [this](int windowType, const ToolValue &value) { OpenToolWithValue(windowType, value); },
+         [this] { SidebarLayout(); }});
+    setTabOrder(m_txtToolFilter, m_offers->List());
+    setTabOrder(m_offers->List(), m_tvTools);
+    auto *filter =
+        new ToolTreeFilter(m_txtToolFilter, m_tvTools, [this](QTreeWidgetItem *) { openSelected(); });
+    filter->SetOffers(m_offers);
     // Ctrl+K reaches the box from anywhere in this window, also from a tool
     // window whose box would take the keys for itself.
     qApp->installEventFilter(this);
@@ -371,6 +382,7 @@ void MainWindow::FocusToolFilter()
 {
     m_txtToolFilter->setFocus(Qt::ShortcutFocusReason);
     m_txtToolFilter->selectAll();
+    m_offers->Summon();
 }
 
 ToolWindow *MainWindow::OpenTool(const QString &treeKey)
@@ -381,6 +393,7 @@ ToolWindow *MainWindow::OpenTool(const QString &treeKey)
     ToolWindow *window = ToolFactory::Create(tool->windowClass);
     if (!window)
         return nullptr;
+    RecentTools::Remember(treeKey);
     window->SetWindowType(tool->windowType);
     QMdiSubWindow *frame = AddToolWindow(window, [window, type = tool->windowType](QMdiSubWindow *placed) {
         QStyleOptionTitleBar option;
@@ -396,6 +409,17 @@ ToolWindow *MainWindow::OpenTool(const QString &treeKey)
     });
     frame->show();
     m_mdiArea->setActiveSubWindow(frame);
+    return window;
+}
+
+ToolWindow *MainWindow::OpenToolWithValue(int windowType, const ToolValue &value)
+{
+    const auto tool = Catalogue::ToolOf(windowType);
+    if (!tool)
+        return nullptr;
+    ToolWindow *window = OpenTool(QString::fromLatin1(tool->treeKey));
+    if (window)
+        window->TakeValue(value);
     return window;
 }
 
@@ -434,6 +458,8 @@ QMdiSubWindow *MainWindow::AddToolWindow(ToolWindow *window,
     // A frame elides and shapes its caption again on every change of its
     // geometry; it gets the caption once it stands in its place.
     m_openWindows.Register(window);
+    connect(window, &ToolWindow::SendRequested, this,
+            [this](int windowType, const ToolValue &value) { OpenToolWithValue(windowType, value); });
     const QString caption = window->windowTitle();
     window->setWindowTitle(QString());
     QMdiSubWindow *frame = m_mdiArea->addSubWindow(window);
@@ -471,6 +497,15 @@ void MainWindow::SidebarLayout()
         Twips::SetLeft(m_lblHSlide, panelWidth - slideWidth);
     Twips::SetWidth(m_tvTools, panelWidth - Twips::Left(m_tvTools) - slideWidth);
     Twips::SetWidth(m_txtToolFilter, Twips::Width(m_tvTools));
+    // The offers for a value stand between the box and the tree while there are any.
+    double treeTop = Twips::Top(m_txtToolFilter) + Twips::Height(m_txtToolFilter) + 60;
+    if (QListWidget *offers = m_offers->List(); !offers->isHidden()) {
+        Twips::Place(offers, Twips::Left(m_tvTools), treeTop, Twips::Width(m_tvTools),
+                     Twips::Height(offers));
+        Twips::SetHeight(offers, m_offers->HeightTwips()); // as its lines wrap at that width
+        treeTop += Twips::Height(offers) + 60;
+    }
+    Twips::SetTop(m_tvTools, treeTop);
     // The tree keeps a bottom margin as wide as its left one.
     Twips::SetHeight(m_tvTools, panelHeight - Twips::Top(m_tvTools) - Twips::Left(m_tvTools));
     if (m_setup)

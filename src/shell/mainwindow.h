@@ -2,6 +2,7 @@
 // The main window: the tool tree in a sidebar with a draggable splitter, the
 // area that holds the tool windows, and the menus.
 #include "openwindows.h"
+#include "toolvalue.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -16,6 +17,7 @@ class QMdiSubWindow;
 class QMenu;
 class QTreeWidget;
 class QTreeWidgetItem;
+class ToolOfferList;
 class ToolWindow;
 class UserLayout;
 class LayoutRecord;
@@ -30,6 +32,10 @@ public:
     // Opens one more window of the tool with this tree key; null when the key
     // is not a tool's or its window class is not available.
     ToolWindow *OpenTool(const QString &treeKey);
+
+    // Opens one more window of the tool of this type, placed as any new
+    // window, and hands it the value to take as if the user had typed it.
+    ToolWindow *OpenToolWithValue(int windowType, const ToolValue &value);
 
     // Registers a created tool window in the open-window list and puts it into
     // a child frame (not yet shown); `place` sizes or places the frame.
@@ -46,6 +52,7 @@ public:
     QMdiArea *MdiArea() const { return m_mdiArea; }
     QTreeWidget *ToolTree() const { return m_tvTools; }
     QLineEdit *ToolFilter() const { return m_txtToolFilter; }
+    ToolOfferList *ToolOffers() const { return m_offers; }
 
     // Ctrl+K: the keyboard goes to the tool filter box, its text selected.
     void FocusToolFilter();
@@ -85,6 +92,7 @@ private:
     QWidget *m_pctSidebar = nullptr;
     QTreeWidget *m_tvTools = nullptr;
     QLineEdit *m_txtToolFilter = nullptr;
+    ToolOfferList *m_offers = nullptr;
     QLabel *m_lblHSlide = nullptr;
     QMdiArea *m_mdiArea = nullptr;
     QMenu *m_mnuWindowS = nullptr;

@@ -1,6 +1,8 @@
 #include "tooltreefilter.h"
 
+#include "toolofferlist.h"
 #include "toolsearch.h"
+#include "valuereading.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -34,7 +36,10 @@ ToolTreeFilter::ToolTreeFilter(QLineEdit *box, QTreeWidget *tree,
 
 void ToolTreeFilter::Apply(const QString &typed)
 {
-    const QStringList words = ToolSearch::Words(typed);
+    // No caption is this long: a long text is one word that matches nothing,
+    // without splitting it up on every keystroke.
+    const QStringList words = typed.size() > ValueReading::MaxLength ? QStringList{typed}
+                                                                     : ToolSearch::Words(typed);
     if (words.isEmpty()) {
         restore();
         return;
@@ -107,12 +112,18 @@ bool ToolTreeFilter::eventFilter(QObject *watched, QEvent *event)
     switch (key->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
+        if (m_offers && m_offers->OpenValueLine())
+            return true;
         if (QTreeWidgetItem *item = Match()) {
             m_tree->setCurrentItem(item);
             m_open(item);
+        } else if (m_offers) {
+            m_offers->OpenOtherLine();
         }
         return true;
     case Qt::Key_Down: {
+        if (m_offers && m_offers->EnterList())
+            return true;
         QTreeWidgetItem *item = Match();
         if (!item && m_tree->topLevelItemCount() > 0)
             item = m_tree->currentItem() ? m_tree->currentItem() : m_tree->topLevelItem(0);
@@ -123,6 +134,8 @@ bool ToolTreeFilter::eventFilter(QObject *watched, QEvent *event)
     }
     case Qt::Key_Escape:
         m_box->clear();
+        if (m_offers)
+            m_offers->Dismiss();
         return true;
     default:
         return false;

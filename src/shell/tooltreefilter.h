@@ -2,7 +2,9 @@
 // The filter box above the tool tree: typing narrows the tree to the tools
 // whose caption or branch caption holds every typed word; Enter opens the
 // selected match (the first one when none is selected), Down moves into the
-// tree, Esc clears the box and gives the tree back as it was.
+// tree, Esc clears the box and gives the tree back as it was. With a list of
+// offers for values beside it, Enter opens the first tool offered for the
+// typed value before any match of the tree, and Down goes into that list.
 #include <QHash>
 #include <QObject>
 #include <functional>
@@ -10,6 +12,7 @@
 class QLineEdit;
 class QTreeWidget;
 class QTreeWidgetItem;
+class ToolOfferList;
 
 class ToolTreeFilter : public QObject
 {
@@ -20,6 +23,7 @@ public:
                    std::function<void(QTreeWidgetItem *)> open);
 
     void Apply(const QString &typed);
+    void SetOffers(ToolOfferList *offers) { m_offers = offers; }
     bool Filtering() const { return m_filtering; }
 
     // The selected leaf when it is shown, else the first shown leaf.
@@ -35,6 +39,7 @@ private:
     QLineEdit *m_box;
     QTreeWidget *m_tree;
     std::function<void(QTreeWidgetItem *)> m_open;
+    ToolOfferList *m_offers = nullptr;
     bool m_filtering = false;
     QHash<QTreeWidgetItem *, bool> m_expandedBefore;
 };

@@ -75,6 +75,7 @@ private slots:
     void shiftThenA();
     void characterBoxesEmptyOnTheNextKeyDown();
     void seenWhicheverControlHasTheFocus();
+    void ctrlShiftEnterIsShownNotSent();
     void tabAndArrowsStillWorkInsideTheMainWindowArea();
     void copyButtonsCopyTheirBox();
 };
@@ -186,6 +187,22 @@ void KeyCodeWindowTest::seenWhicheverControlHasTheFocus()
         QTest::keyClick(w.windowHandle(), Qt::Key_F5);
         QCOMPARE(readout(&w), (Readout{"116", "0", "", ""}));
     }
+}
+
+// Elsewhere Ctrl+Shift+Enter sends a result on; here it is a key to show.
+void KeyCodeWindowTest::ctrlShiftEnterIsShownNotSent()
+{
+    KeyCodeWindow w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QVERIFY(w.findChild<QToolButton *>("cmdSendTo")); // the window sends on otherwise
+    int sent = 0;
+    connect(&w, &ToolWindow::SendRequested, this, [&sent] { ++sent; });
+    child(&w, "txtShift")->setFocus();
+    QTest::keyClick(w.windowHandle(), Qt::Key_Return, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(child(&w, "txtKeyCode")->text(), QStringLiteral("13"));
+    QCOMPARE(child(&w, "txtShift")->text(), QStringLiteral("3"));
+    QCOMPARE(sent, 0);
 }
 
 void KeyCodeWindowTest::tabAndArrowsStillWorkInsideTheMainWindowArea()

@@ -1,6 +1,7 @@
 #include "testmain.h"
 
 #include <QApplication>
+#include <QTemporaryDir>
 
 #include <cstdio>
 #include <cstring>
@@ -43,6 +44,11 @@ int main(int argc, char *argv[])
             std::fprintf(stderr, "  %s\n", name.c_str());
         return 2;
     }
+    // The user's settings of every test run start empty and stay out of the
+    // real user's (the recently opened tools live there).
+    QTemporaryDir settings;
+    if (settings.isValid())
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(settings.path()));
     // The class name stands in for the program's name: Qt Test reports it.
     std::vector<char *> arguments(argv + 1, argv + argc);
     if (found->second.prepare)

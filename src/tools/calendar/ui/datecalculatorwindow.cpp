@@ -112,3 +112,8 @@ void DateCalculatorWindow::resizeEvent(QResizeEvent *event)
     ToolWindow::resizeEvent(event);
     ResizeRule::Apply(InnerWidth(), txtDate, {{txtResult, cmdResult}});
 }
+
+bool DateCalculatorWindow::TakeValue(const ToolValue &value)
+{
+    return ToolUi::TypeValue(value, {txtDate});
+}

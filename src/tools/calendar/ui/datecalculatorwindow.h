@@ -22,6 +22,8 @@ public:
 
     void SetWindowType(int type) override;
     void Activated() override;
+    // Takes the date into the date field.
+    bool TakeValue(const ToolValue &value) override;
 
     // The date; a countdown goes on counting to it.
     WindowContents GiveContents() const override;

@@ -70,3 +70,8 @@ void TimeBetweenWindow::resizeEvent(QResizeEvent *event)
     ToolWindow::resizeEvent(event);
     ResizeRule::Apply(InnerWidth(), txtDate1, {{txtDate2}, {txtResult, cmdResult}});
 }
+
+bool TimeBetweenWindow::TakeValue(const ToolValue &value)
+{
+    return ToolUi::TypeValue(value, {txtDate1, txtDate2});
+}

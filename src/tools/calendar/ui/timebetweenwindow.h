@@ -12,6 +12,9 @@ class TimeBetweenWindow : public ToolWindow
 public:
     explicit TimeBetweenWindow(QWidget *parent = nullptr);
 
+    // Takes the first and the second date.
+    bool TakeValue(const ToolValue &value) override;
+
     // Writes the span from the first date to the second into the result box.
     void ComputeTimeBetween();
 

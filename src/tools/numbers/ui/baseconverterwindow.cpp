@@ -95,3 +95,12 @@ void BaseConverterWindow::resizeEvent(QResizeEvent *event)
     ToolWindow::resizeEvent(event);
     ConverterLayout::Apply(InnerWidth(), txtFrom, cmbUnitFrom, cmdCopy, txtTo, cmbUnitTo);
 }
+
+bool BaseConverterWindow::TakeValue(const ToolValue &value)
+{
+    // Entry i stands for base i + 2; picking an entry converts, as a click does.
+    for (auto [list, base] : {std::pair{cmbUnitFrom, value.fromTag}, std::pair{cmbUnitTo, value.toTag}})
+        if (base >= Bases::FirstBase && base <= Bases::LastBase)
+            list->setCurrentIndex(base - Bases::FirstBase);
+    return ToolUi::TypeValue(value, {txtFrom});
+}

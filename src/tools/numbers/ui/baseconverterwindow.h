@@ -16,6 +16,8 @@ public:
     // The number and the two bases.
     WindowContents GiveContents() const override;
     void TakeContents(const WindowContents &contents) override;
+    // Picks the two bases (the tags are the bases), then types the digits.
+    bool TakeValue(const ToolValue &value) override;
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

@@ -58,3 +58,8 @@ void HappyNumberWindow::resizeEvent(QResizeEvent *event)
     ToolWindow::resizeEvent(event);
     ResizeRule::Apply(InnerWidth(), txtFirst, {{txtResult, cmdCopy}});
 }
+
+bool HappyNumberWindow::TakeValue(const ToolValue &value)
+{
+    return ToolUi::TypeValue(value, {txtFirst});
+}

@@ -15,6 +15,8 @@ public:
     // The number.
     WindowContents GiveContents() const override;
     void TakeContents(const WindowContents &contents) override;
+    // Takes the number.
+    bool TakeValue(const ToolValue &value) override;
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

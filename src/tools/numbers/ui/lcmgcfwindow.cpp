@@ -76,3 +76,8 @@ void LcmGcfWindow::resizeEvent(QResizeEvent *event)
     ToolWindow::resizeEvent(event);
     ResizeRule::Apply(InnerWidth(), txtFirst, {{txtSecond}, {txtResult, cmdCopy}});
 }
+
+bool LcmGcfWindow::TakeValue(const ToolValue &value)
+{
+    return ToolUi::TypeValue(value, {txtFirst, txtSecond});
+}

@@ -18,6 +18,8 @@ public:
     // The two numbers.
     WindowContents GiveContents() const override;
     void TakeContents(const WindowContents &contents) override;
+    // Takes the first and the second number.
+    bool TakeValue(const ToolValue &value) override;
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

@@ -65,3 +65,8 @@ void PrimeFactorsWindow::resizeEvent(QResizeEvent *event)
     ToolWindow::resizeEvent(event);
     ResizeRule::Apply(InnerWidth(), txtNumber, {{txtFactors, cmdCopy}, {txtFactorization}});
 }
+
+bool PrimeFactorsWindow::TakeValue(const ToolValue &value)
+{
+    return ToolUi::TypeValue(value, {txtNumber});
+}

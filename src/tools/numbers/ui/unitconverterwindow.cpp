@@ -165,3 +165,18 @@ void UnitConverterWindow::resizeEvent(QResizeEvent *event)
     ToolWindow::resizeEvent(event);
     ConverterLayout::Apply(InnerWidth(), txtFrom, cmbUnitFrom, cmdCopy, txtTo, cmbUnitTo);
 }
+
+bool UnitConverterWindow::TakeValue(const ToolValue &value)
+{
+    const UnitTables::Quantity *q = UnitTables::QuantityOf(m_quantity);
+    if (!q)
+        return false;
+    // A unit beyond the short list is picked as the user would: after
+    // ticking "Show full list of units".
+    if ((value.fromTag > q->shortLast || value.toTag > q->shortLast) && !chkFullList->isHidden())
+        chkFullList->setChecked(true);
+    for (auto [list, tag] : {std::pair{cmbUnitFrom, value.fromTag}, std::pair{cmbUnitTo, value.toTag}})
+        if (const int entry = list->findData(tag); tag >= 0 && entry >= 0)
+            list->setCurrentIndex(entry);
+    return ToolUi::TypeValue(value, {txtFrom});
+}

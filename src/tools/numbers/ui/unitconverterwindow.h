@@ -19,6 +19,9 @@ public:
     // The value, the two units and the full-list switch.
     WindowContents GiveContents() const override;
     void TakeContents(const WindowContents &contents) override;
+    // Picks the two units by their indexes, showing the full list when one
+    // of them is only there, then types the number.
+    bool TakeValue(const ToolValue &value) override;
 
     // Fills both unit lists with the quantity's short or full list and selects
     // the units chosen before, or the defaults.

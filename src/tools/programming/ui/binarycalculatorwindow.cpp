@@ -174,3 +174,15 @@ void BinaryCalculatorWindow::cmdRClick()
     selector->SetCanChange(false);
     selector->exec();
 }
+
+bool BinaryCalculatorWindow::TakeValue(const ToolValue &value)
+{
+    bool taken = false;
+    for (int i = 0; i < 2 && i < value.texts.size(); ++i) {
+        if (value.texts.at(i).isEmpty())
+            continue;
+        txtV[i]->setText(BinaryCalc::RegisterText(value.texts.at(i)));
+        taken = true;
+    }
+    return taken;
+}

@@ -20,6 +20,9 @@ public:
     // The three registers X, Y and R.
     WindowContents GiveContents() const override;
     void TakeContents(const WindowContents &contents) override;
+    // Takes binary digits into X, then Y, as the selector's answer would
+    // set them.
+    bool TakeValue(const ToolValue &value) override;
 
 private:
     void Operate(int index, BinaryCalc::RegisterOp op);

@@ -250,6 +250,29 @@ void HtmlColorsWindow::Activated()
         return;
     }
     UpdateColors(NamedPicked, 0);
+    if (const std::optional<ToolValue> value = std::exchange(m_pendingValue, std::nullopt))
+        TakeValue(*value);
+}
+
+bool HtmlColorsWindow::TakeValue(const ToolValue &value)
+{
+    const QString name = value.texts.value(0);
+    const QString hex = value.texts.value(1);
+    if (name.isEmpty() && hex.isEmpty())
+        return false;
+    if (!m_activated) {
+        m_pendingValue = value;
+        return true;
+    }
+    if (!name.isEmpty()) {
+        tab->setCurrentIndex(0);
+        takeNameAnswer(name);
+    }
+    if (!hex.isEmpty()) {
+        tab->setCurrentIndex(2);
+        takeHexAnswer(hex);
+    }
+    return true;
 }
 
 namespace {
@@ -402,8 +425,12 @@ void HtmlColorsWindow::componentChange(QScrollBar *bar, QLabel *label, const QSt
 
 void HtmlColorsWindow::cmdInputClick()
 {
-    const QString answer =
-        ToolUi::AskText(this, QStringLiteral("Enter named color."), txtColorName->text());
+    takeNameAnswer(
+        ToolUi::AskText(this, QStringLiteral("Enter named color."), txtColorName->text()));
+}
+
+void HtmlColorsWindow::takeNameAnswer(const QString &answer)
+{
     if (answer.isEmpty())
         return;
     const std::optional<int> found = ColorTable::FindNamedColor(answer);
@@ -416,8 +443,12 @@ void HtmlColorsWindow::cmdInputClick()
 
 void HtmlColorsWindow::cmdHexClick()
 {
-    const QString answer = ToolUi::AskText(this, QStringLiteral("Enter hexadecimal value."),
-                                           txtComponentHex->text());
+    takeHexAnswer(ToolUi::AskText(this, QStringLiteral("Enter hexadecimal value."),
+                                  txtComponentHex->text()));
+}
+
+void HtmlColorsWindow::takeHexAnswer(const QString &answer)
+{
     if (answer.isEmpty())
         return;
     const ColorEntry::Reading r = ColorEntry::ReadHex(answer);

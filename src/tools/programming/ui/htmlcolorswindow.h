@@ -6,6 +6,7 @@
 
 #include <QColor>
 #include <QSize>
+#include <optional>
 
 class PixelCanvas;
 class QLabel;
@@ -30,6 +31,11 @@ public:
     // The page shown and the colour selected.
     WindowContents GiveContents() const override;
     void TakeContents(const WindowContents &contents) override;
+    // Takes the first text as the answer to the name entry and the second as
+    // the answer to the hexadecimal entry, each shown on its page. Before its
+    // first activation, which shows "Black", the window keeps the value for
+    // right after it.
+    bool TakeValue(const ToolValue &value) override;
 
 private:
     enum Source { NamedPicked = 0, SafePicked = 1, ComponentsChanged = 2 };
@@ -46,6 +52,8 @@ private:
     void componentChange(QScrollBar *bar, QLabel *label, const QString &caption);
     void cmdInputClick();
     void cmdHexClick();
+    void takeNameAnswer(const QString &answer);
+    void takeHexAnswer(const QString &answer);
     void cmdDecClick();
     void SetComponentsFromValue(qint32 value);
     void tmTimer();
@@ -78,4 +86,5 @@ private:
     bool m_busy = false;
     bool m_activated = false;
     WindowContents m_taken; // its colour waits for the next activation
+    std::optional<ToolValue> m_pendingValue;
 };

@@ -74,6 +74,15 @@ void KeyCodeWindow::TakeContents(const WindowContents &contents)
 
 bool KeyCodeWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    // Ctrl+Shift+Enter, which sends a result on in every other window, is
+    // one more key to show here.
+    if (event->type() == QEvent::ShortcutOverride) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+            && (key->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier))
+                   == (Qt::ControlModifier | Qt::ShiftModifier))
+            event->accept();
+    }
     if (event->type() == QEvent::KeyPress)
         KeyDown(static_cast<const QKeyEvent *>(event));
     return ToolWindow::eventFilter(watched, event);

@@ -210,3 +210,8 @@ void NestingWindow::layoutControls()
     Twips::SetTop(cmdCopy, Twips::Top(txtTo));
     Twips::SetWidth(cmbNesting, Twips::Width(txtFrom));
 }
+
+bool NestingWindow::TakeValue(const ToolValue &value)
+{
+    return ToolUi::TypeValue(value, {txtFrom});
+}

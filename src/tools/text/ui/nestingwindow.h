@@ -24,6 +24,9 @@ public:
     // screen.
     void Activated() override;
 
+    // Takes the text into the input.
+    bool TakeValue(const ToolValue &value) override;
+
     // Lists the definition files and loads the first; without any, says why
     // and closes the window.
     void FillNestingList();

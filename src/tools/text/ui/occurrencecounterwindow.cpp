@@ -163,3 +163,8 @@ void OccurrenceCounterWindow::layoutControls()
     Twips::SetTop(cmdShow, Twips::Top(txtTo));
     Twips::SetTop(cmdCopy, Twips::Top(txtTo));
 }
+
+bool OccurrenceCounterWindow::TakeValue(const ToolValue &value)
+{
+    return ToolUi::TypeValue(value, {txtFrom});
+}

@@ -17,6 +17,9 @@ class OccurrenceCounterWindow : public ToolWindow
 public:
     explicit OccurrenceCounterWindow(QWidget *parent = nullptr);
 
+    // Takes the text into the input.
+    bool TakeValue(const ToolValue &value) override;
+
     // Writes the count into the result box.
     void CountOccurrences();
     // Selects the next occurrence in the input, or says there is none.

@@ -150,3 +150,8 @@ void ReplaceWindow::layoutControls()
     Twips::SetTop(cmdCopy, Twips::Top(txtTo));
     Twips::SetTop(cmdTransfer, Twips::Top(cmdCopy) + Twips::Height(cmdCopy) + 30);
 }
+
+bool ReplaceWindow::TakeValue(const ToolValue &value)
+{
+    return ToolUi::TypeValue(value, {txtFrom});
+}

@@ -18,6 +18,9 @@ class ReplaceWindow : public ToolWindow
 public:
     explicit ReplaceWindow(QWidget *parent = nullptr);
 
+    // Takes the text into the input.
+    bool TakeValue(const ToolValue &value) override;
+
     // Replace-all of the search text by the replacement in the input.
     void ReplaceText();
 

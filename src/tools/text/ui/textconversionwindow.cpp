@@ -135,3 +135,8 @@ void TextConversionWindow::layoutControls()
     Twips::SetWidth(txtTo, Twips::Width(txtFrom) - Twips::Width(cmdCopy));
     Twips::SetTop(cmdCopy, Twips::Top(txtTo));
 }
+
+bool TextConversionWindow::TakeValue(const ToolValue &value)
+{
+    return ToolUi::TypeValue(value, {txtFrom});
+}

@@ -21,6 +21,7 @@ public:
     void SetWindowType(int type) override;
     WindowContents GiveContents() const override;
     void TakeContents(const WindowContents &contents) override;
+    bool TakeValue(const ToolValue &value) override;
 
     // Converts the whole input into the result box.
     void ConvertText();
