@@ -78,12 +78,13 @@ void startAndAnswerALineOfInput(benchmark::State &state)
 BENCHMARK(startAndAnswerALineOfInput)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The streaming of one tool in the process: reading from memory, writing
-// nowhere.
+// nowhere. A `line` of null is one line of the whole size, without a break:
+// it must cost what a text of many lines costs, not grow with its square.
 void streamInProcess(benchmark::State &state, ToolType type, const char *line)
 {
     mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024); // as the program sets it
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    const QByteArray input = textOf(line, 16 << 20);
+    const QByteArray input = line ? textOf(line, 16 << 20) : QByteArray(16 << 20, 'a');
     const CommandIo::LineTransform transform = ToolCommands::Find(type)->streamer(ToolCommands::Request());
     for (auto _ : state) {
         qsizetype at = 0;
@@ -107,6 +108,7 @@ BENCHMARK_CAPTURE(streamInProcess, upperGerman, ToolType::UpperCase, German)->Un
 BENCHMARK_CAPTURE(streamInProcess, lowerProse, ToolType::LowerCase, Prose)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(streamInProcess, lowerGerman, ToolType::LowerCase, German)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(streamInProcess, lineBreaks, ToolType::LineBreaks, Prose)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(streamInProcess, upperOneLongLine, ToolType::UpperCase, nullptr)->Unit(benchmark::kMillisecond);
 
 // 100 MB through the real program, from a file to /dev/null.
 void streamThroughTheProgram(benchmark::State &state, const char *tool, const char *line)

@@ -13,11 +13,13 @@ namespace {
 QString systemError(int number) { return QString::fromLocal8Bit(std::strerror(number)); }
 
 // Where a piece of the buffer may end: just before its last line break that
-// is known whole (a CR at the very end may still be joined by an LF). Returns
-// the start and end of that break, or false when there is none.
-bool lastWholeBreak(const QByteArray &buffer, qsizetype &breakStart, qsizetype &breakEnd)
+// is known whole (a CR at the very end may still be joined by an LF). Only
+// the bytes from `from` on are looked at: those before it were looked at in
+// an earlier round (else a long line would be scanned again for every read).
+// Returns the start and end of that break, or false when there is none.
+bool lastWholeBreak(const QByteArray &buffer, qsizetype from, qsizetype &breakStart, qsizetype &breakEnd)
 {
-    for (qsizetype p = buffer.size() - 1; p >= 0; --p) {
+    for (qsizetype p = buffer.size() - 1; p >= from; --p) {
         const char c = buffer.at(p);
         if (c == '\n') {
             breakEnd = p + 1;
@@ -175,7 +177,9 @@ StreamResult Stream(const Reader &read, const Writer &write, const LineTransform
         }
         qsizetype breakStart = 0;
         qsizetype breakEnd = 0;
-        if (!lastWholeBreak(buffer, breakStart, breakEnd) || breakStart == 0)
+        // Before `had` the buffer holds no whole break but the one it begins
+        // with; its last byte may be a CR that the new bytes complete.
+        if (!lastWholeBreak(buffer, qMax<qsizetype>(had - 1, 0), breakStart, breakEnd) || breakStart == 0)
             continue; // one line so far: it grows until its end comes
         const QString piece = LineBreaks::ToCrLf(QString::fromUtf8(buffer.constData(), breakStart));
         buffer.remove(0, breakStart);
