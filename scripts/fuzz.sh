@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Fuzzes every file reader and the round trip of saving and reading: builds
 # the targets of fuzz/ with clang, libFuzzer and the address and
-# undefined-behaviour sanitizers in build-fuzz/, then runs each for SECONDS (default 60), one after the other, at the lowest priority.
+# undefined-behaviour sanitizers in build-fuzz/, then runs each for SECONDS
+# (default 60), one after the other, at the lowest priority.
 # Each target's corpus grows in build-fuzz/corpus/<target>/ (the seeds of
 # fuzz/corpus/<target>/ are read too); an input that crashes or trips a
 # sanitizer is saved in build-fuzz/findings/<target>/ and the script fails.
