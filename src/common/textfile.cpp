@@ -195,4 +195,12 @@ bool Save(const QString &path, const QString &text, QString *error, const SaveRu
     return true;
 }
 
+std::optional<FileId> IdOf(const QString &path)
+{
+    struct stat info;
+    if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return std::nullopt;
+    return FileId{quint64(info.st_dev), quint64(info.st_ino)};
+}
+
 } // namespace TextFile

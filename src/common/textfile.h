@@ -53,4 +53,14 @@ struct SaveRules
 bool Save(const QString &path, const QString &text, QString *error = nullptr,
           const SaveRules &rules = {});
 
+// Which file a path names, links followed: two paths of one file give the
+// same identity. Nothing when no file stands there.
+struct FileId
+{
+    quint64 device = 0;
+    quint64 inode = 0;
+    friend bool operator==(const FileId &, const FileId &) = default;
+};
+std::optional<FileId> IdOf(const QString &path);
+
 } // namespace TextFile

@@ -30,6 +30,7 @@ Content Parse(const QString &text)
         return content;
     }
     in.NextLine();
+    content.declaredTasks = *count;
     if (*count <= 0) {
         content.error = QStringLiteral("The file holds no tasks.");
         return content;
