@@ -349,7 +349,6 @@ bool ChecklistWindow::LoadChecklist()
     // gave. Were a damaged file's first tasks taken for changes, closing
     // would offer to write them over the whole file.
     m_changed = false;
-
     m_partRead.reset();
 
     QString error;
