@@ -38,11 +38,12 @@ else
   done
 fi
 
-# The round-trip target saves and reads real files, in a folder of the run's
-# own inside the build folder (left behind by a crash, removed by the next run).
-export TMPDIR="$build/tmp"
-rm -rf "$TMPDIR"
-mkdir -p "$TMPDIR"
+# The round-trip target saves and reads real files, in a folder of this run's
+# own inside the build folder, removed when the run ends.
+mkdir -p "$build/tmp"
+TMPDIR="$(mktemp -d "$build/tmp/run-XXXXXX")"
+export TMPDIR
+trap 'rm -rf "$TMPDIR"' EXIT
 
 export ASAN_OPTIONS="${ASAN_OPTIONS:-abort_on_error=1:detect_leaks=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
