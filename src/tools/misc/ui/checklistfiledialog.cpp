@@ -6,7 +6,9 @@
 #include <QFileIconProvider>
 #include <QFileInfo>
 #include <QMimeDatabase>
+#include <QSettings>
 #include <QStandardPaths>
+#include <QUrl>
 
 namespace ChecklistFileDialog {
 
@@ -51,6 +53,17 @@ private:
 
 bool isFolder(const QString &path) { return !path.isEmpty() && QFileInfo(path).isDir(); }
 
+// While a dialog is being made, before it takes the folder it is given or
+// the icon provider above, the toolkit lists the folder it remembers: the
+// last folder of a dialog in this process, else the one in its settings,
+// which every program built on it shares (/proc, say). Both are made the
+// folder the dialog is to show.
+void rememberInSettings(const QString &folder)
+{
+    QSettings settings(QSettings::UserScope, QStringLiteral("QtProject"));
+    settings.setValue(QStringLiteral("FileDialog/lastVisited"), QUrl::fromLocalFile(folder).toString());
+}
+
 } // namespace
 
 QString StartFolder(const QString &currentFile)
@@ -70,7 +83,7 @@ QString StartFolder(const QString &currentFile)
 QString Ask(QWidget *parent, bool forSaving, const QString &currentFile)
 {
     const QString folder = StartFolder(currentFile);
-    // Made with its folder, so that it never starts listing another one.
+    rememberInSettings(folder);
     QFileDialog dialog(parent, QStringLiteral("Kestrix"), folder);
     NameOnlyIconProvider icons;
     dialog.setIconProvider(&icons);
@@ -84,11 +97,13 @@ QString Ask(QWidget *parent, bool forSaving, const QString &currentFile)
         if (file.absolutePath() == folder)
             dialog.selectFile(file.fileName());
     }
-    if (dialog.exec() != QDialog::Accepted)
-        return QString();
-    const QString chosen = dialog.selectedFiles().value(0);
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    const QString chosen = accepted ? dialog.selectedFiles().value(0) : QString();
     if (!chosen.isEmpty())
         g_lastFolder = QFileInfo(chosen).absolutePath();
+    // The folder the user went to last may be any (/proc again); the next
+    // dialog is made remembering one of ours.
+    dialog.setDirectory(chosen.isEmpty() ? folder : g_lastFolder);
     return chosen;
 }
 
