@@ -31,12 +31,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     QHash<QString, int> depthOf;
     qint64 highestKey = -1;
-    bool quoteInField = false;
     for (qsizetype i = 0; i < content.tasks.size(); ++i) {
         const Task &task = content.tasks[i];
         FUZZ_REQUIRE(!task.key.isEmpty());
         FUZZ_REQUIRE(!depthOf.contains(task.key));
-        FUZZ_REQUIRE(!task.text.contains(u'"'));
+        // No field holds a double quote, which the file could not write.
+        for (const QString *field : {&task.key, &task.text, &task.state, &task.parentKey})
+            FUZZ_REQUIRE(!field->contains(u'"'));
         int depth = 0;
         if (i == 0) {
             FUZZ_REQUIRE(task.parentKey.isEmpty());
@@ -48,15 +49,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         depthOf.insert(task.key, depth);
         if (const auto number = Checklist::KeyNumber(task.key))
             highestKey = std::max(highestKey, *number);
-        quoteInField = quoteInField || task.key.contains(u'"') || task.state.contains(u'"')
-                       || task.parentKey.contains(u'"');
     }
     // Keys handed out later start just above the highest key read.
     FUZZ_REQUIRE(content.nextTaskKey == std::max<qint64>(highestKey + 1, 0));
 
-    // An unquoted key or state may hold a double quote, which the writer
-    // turns into an apostrophe: such a list is not written back as read.
-    if (content.tasks.isEmpty() || quoteInField)
+    if (content.tasks.isEmpty())
         return 0;
     const ChecklistFile::Content again = ChecklistFile::Parse(ChecklistFile::Format(content.tasks));
     FUZZ_REQUIRE(again.error.isEmpty());

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Fuzzes every file reader: builds the targets of fuzz/ with clang, libFuzzer
-# and the address and undefined-behaviour sanitizers in build-fuzz/, then runs
-# each for SECONDS (default 60), one after the other, at the lowest priority.
+# Fuzzes every file reader and the round trip of saving and reading: builds
+# the targets of fuzz/ with clang, libFuzzer and the address and
+# undefined-behaviour sanitizers in build-fuzz/, then runs each for SECONDS
+# (default 60), one after the other, at the lowest priority.
 # Each target's corpus grows in build-fuzz/corpus/<target>/ (the seeds of
 # fuzz/corpus/<target>/ are read too); an input that crashes or trips a
 # sanitizer is saved in build-fuzz/findings/<target>/ and the script fails.
@@ -37,6 +38,13 @@ else
   done
 fi
 
+# The round-trip target saves and reads real files, in a folder of this run's
+# own inside the build folder, removed when the run ends.
+mkdir -p "$build/tmp"
+TMPDIR="$(mktemp -d "$build/tmp/run-XXXXXX")"
+export TMPDIR
+trap 'rm -rf "$TMPDIR"' EXIT
+
 export ASAN_OPTIONS="${ASAN_OPTIONS:-abort_on_error=1:detect_leaks=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 failed=()
@@ -53,7 +61,8 @@ for name in "${targets[@]}"; do
   if nice -n 19 "$build/fuzz/fuzz_$name" "${options[@]}" "$corpus" "$root/fuzz/corpus/$name" \
        > "$build/logs/$name.log" 2>&1; then
     grep -E '^#[0-9]+.*(DONE|pulse)' "$build/logs/$name.log" | tail -n 1 || true
-    grep -E '^stat::number_of_executed_units' "$build/logs/$name.log" || true
+    grep -E '^stat::(number_of_executed_units|peak_rss_mb)' "$build/logs/$name.log" || true
+    echo "corpus: $(find "$corpus" -type f | wc -l) inputs"
   else
     failed+=("$name")
     tail -n 40 "$build/logs/$name.log"

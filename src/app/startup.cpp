@@ -11,6 +11,7 @@
 #include <QIcon>
 #include <QScreen>
 
+#include <csignal>
 #include <cstdio>
 
 namespace Startup {
@@ -30,6 +31,11 @@ QString OpenTools(MainWindow &main, const QStringList &captions)
 
 std::unique_ptr<MainWindow> Start()
 {
+    // A file-size limit (ulimit -f) would end the program at the first write
+    // past it, and the unsaved work of every window with it. Ignored, the
+    // signal leaves the write failing as "File too large", which every save
+    // reports.
+    std::signal(SIGXFSZ, SIG_IGN);
     Catalogue::FillDefaultSizes();
     LazyIconStyle::Install();
     // Every child frame shows the application's icon; without one, each frame

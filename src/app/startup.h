@@ -10,7 +10,8 @@ namespace Startup {
 
 // Start-up in its order: default sizes, the hidden main window with its tree
 // and window list, the layout (which reopens its windows), the stored sidebar
-// width, then the main window shown maximised.
+// width, then the main window shown maximised. Before all that, a file-size
+// limit is made to fail a save past it instead of ending the program.
 std::unique_ptr<MainWindow> Start();
 
 // Opens the tool of each tree caption, in order, as a double-click on it

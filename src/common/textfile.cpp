@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QSaveFile>
+#include <QStringDecoder>
 
 #include <cerrno>
 #include <cstring>
@@ -32,9 +33,38 @@ static QString notRegular(const struct stat &info)
 
 QString Decode(const QByteArray &bytes)
 {
-    if (bytes.startsWith(kBom))
-        return QString::fromUtf8(bytes.constData() + 3, bytes.size() - 3);
+    if (bytes.startsWith(kBom)) {
+        // The plain UTF-8 decoder would take off a second mark as well.
+        QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+        return utf8(QByteArrayView(bytes).sliced(3));
+    }
     return CharCodes::Decode(bytes);
+}
+
+// UTF-8 has no form for a surrogate without its partner; Qt would write "?",
+// which reads back as a real question mark.
+static QString withoutLoneSurrogates(QString text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (!c.isSurrogate())
+            continue;
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            ++i;
+        else
+            text[i] = QChar(QChar::ReplacementCharacter);
+    }
+    return text;
+}
+
+QByteArray Encode(const QString &text)
+{
+    if (CharCodes::Fits(text)) {
+        QByteArray bytes = CharCodes::Encode(text);
+        if (!bytes.startsWith(kBom))
+            return bytes;
+    }
+    return QByteArray(kBom) + withoutLoneSurrogates(text).toUtf8();
 }
 
 static QString linkRefused() { return QCoreApplication::translate("TextFile", "A symbolic link"); }
@@ -115,11 +145,7 @@ std::optional<QString> Read(const QString &path, qint64 maxBytes, QString *error
 
 bool Save(const QString &path, const QString &text, QString *error, const SaveRules &rules)
 {
-    QByteArray bytes;
-    if (CharCodes::Fits(text))
-        bytes = CharCodes::Encode(text);
-    else
-        bytes = QByteArray(kBom) + text.toUtf8();
+    const QByteArray bytes = Encode(text);
     if (rules.maxBytes > 0 && bytes.size() > rules.maxBytes) {
         describe(error, systemError(EFBIG));
         return false;
@@ -167,6 +193,14 @@ bool Save(const QString &path, const QString &text, QString *error, const SaveRu
         return false;
     }
     return true;
+}
+
+std::optional<FileId> IdOf(const QString &path)
+{
+    struct stat info;
+    if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return std::nullopt;
+    return FileId{quint64(info.st_dev), quint64(info.st_ino)};
 }
 
 } // namespace TextFile

@@ -2,8 +2,13 @@
 // Reading and saving the program's text files. A file is written in
 // Windows-1252 when every character fits and otherwise as UTF-8 with a
 // byte-order mark, so no character is lost; reading takes a file with that
-// mark as UTF-8 and any other as Windows-1252. Saving is atomic: a failed save
-// leaves the earlier file whole.
+// mark as UTF-8 and any other as Windows-1252. A text whose Windows-1252 bytes
+// would begin with those of the mark ("\u00ef\u00bb\u00bf") is written as UTF-8
+// too, so that it is not read back as UTF-8 by mistake. Whatever is saved reads
+// back the same, a leading U+FEFF included, with one exception: an unpaired
+// surrogate is no character and cannot be stored; it is written as U+FFFD,
+// the replacement character. Saving is atomic: a failed save leaves the
+// earlier file whole.
 #include <QString>
 #include <optional>
 
@@ -23,8 +28,11 @@ std::optional<QString> Read(const QString &path, qint64 maxBytes = DefaultMaxByt
                             QString *error = nullptr, Links links = Links::Follow);
 
 // The text of a file's bytes: UTF-8 after a byte-order mark, Windows-1252
-// otherwise.
+// otherwise. Only the one mark is taken off; a U+FEFF after it is text.
 QString Decode(const QByteArray &bytes);
+
+// The bytes that Save writes for a text.
+QByteArray Encode(const QString &text);
 
 // How a file is saved besides atomically.
 struct SaveRules
@@ -44,5 +52,15 @@ struct SaveRules
 // A folder, pipe, device or socket at the path is left alone and not written.
 bool Save(const QString &path, const QString &text, QString *error = nullptr,
           const SaveRules &rules = {});
+
+// Which file a path names, links followed: two paths of one file give the
+// same identity. Nothing when no file stands there.
+struct FileId
+{
+    quint64 device = 0;
+    quint64 inode = 0;
+    friend bool operator==(const FileId &, const FileId &) = default;
+};
+std::optional<FileId> IdOf(const QString &path);
 
 } // namespace TextFile

@@ -2,7 +2,7 @@
 
 #include "contentsfile.h"
 #include "layoutfile.h"
-#include "programfolder.h"
+#include "layoutfolders.h"
 #include "textfile.h"
 #include "toolwindow.h"
 #include "twips.h"
@@ -10,45 +10,18 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QMdiSubWindow>
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
-#include <system_error>
-
-#include <fcntl.h>
-#include <unistd.h>
-
-// Whether this process may create files in the folder, judged with the
-// credentials that file operations use (a read-only mount counts as not).
-static bool folderWritable(const QString &folder)
-{
-    const QByteArray native = QFile::encodeName(folder);
-    return ::faccessat(AT_FDCWD, native.constData(), W_OK | X_OK, AT_EACCESS) == 0;
-}
 
 UserLayout::UserLayout(const Reopen &reopen)
 {
     const auto user = UserName::Current();
     if (!user)
         return;
-    m_besidePath = LayoutFile::PathFor(ProgramFolder::Path(), *user);
-    const QString dataFolder = ProgramFolder::UserDataPath();
-    if (!dataFolder.isEmpty())
-        m_dataPath = LayoutFile::PathFor(dataFolder, *user);
-    // The file beside the program, else the one in the user's data folder.
-    // Where the program folder cannot be written, "Save Layout" writes to the
-    // data folder, so a file there is the newer one and comes first.
-    const bool beside = QFileInfo::exists(m_besidePath);
-    const bool data = !m_dataPath.isEmpty() && QFileInfo::exists(m_dataPath);
-    if (beside && data && !folderWritable(ProgramFolder::Path()))
-        m_path = m_dataPath;
-    else if (beside)
-        m_path = m_besidePath;
-    else if (data)
-        m_path = m_dataPath;
-    else
+    m_places = LayoutFolders::For(LayoutFile::FileNameFor(*user));
+    m_path = LayoutFolders::ToRead(m_places);
+    if (m_path.isEmpty())
         return;
     const auto text = TextFile::Read(m_path, LayoutFile::MaxBytes);
     if (!text)
@@ -115,31 +88,14 @@ void UserLayout::AddWindow(ToolWindow *window, bool SaveFlag)
 
 bool UserLayout::Save(QString *error, QString *contentsError)
 {
-    if (m_besidePath.isEmpty())
+    if (m_places.beside.isEmpty())
         return false;
     const QString text = LayoutFile::Format(m_windows, m_sidebarWidth);
-    QString besideError;
-    if (TextFile::Save(m_besidePath, text, &besideError)) {
-        saveContents(m_besidePath, text, contentsError);
-        return true;
-    }
-    QStringList reasons{QDir::toNativeSeparators(m_besidePath) + QStringLiteral(": ") + besideError};
-    if (!m_dataPath.isEmpty()) {
-        std::error_code made;
-        std::filesystem::create_directories(
-            std::filesystem::path(QFile::encodeName(QFileInfo(m_dataPath).path()).toStdString()), made);
-        QString dataError;
-        if (made)
-            dataError = QString::fromLocal8Bit(made.message());
-        else if (TextFile::Save(m_dataPath, text, &dataError)) {
-            saveContents(m_dataPath, text, contentsError);
-            return true;
-        }
-        reasons << QDir::toNativeSeparators(m_dataPath) + QStringLiteral(": ") + dataError;
-    }
-    if (error)
-        *error = reasons.join(QLatin1Char('\n'));
-    return false;
+    const QString written = LayoutFolders::Save(m_places, text, error);
+    if (written.isEmpty())
+        return false;
+    saveContents(written, text, contentsError);
+    return true;
 }
 
 // The contents go beside the layout file just written, so that the two are

@@ -272,6 +272,49 @@ private slots:
         QVERIFY(!TextFile::Save(path, QString(10, QChar(0x3c0)), &why, {true, TextFile::Links::Refuse, 10}));
     }
 
+    // What is saved reads back as it was, through a real file. Only an
+    // unpaired surrogate, which is no character, cannot be kept: it comes
+    // back as the replacement character.
+    void savedTextReadsBackTheSame_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("readBack");
+        QTest::addColumn<QByteArray>("start"); // the file's first bytes
+        const QString mark(QChar(0xFEFF));
+        const QString bomLike = QStringLiteral("\u00ef\u00bb\u00bf");
+        QTest::newRow("Windows-1252") << "Caf\u00e9 \u20ac" << "Caf\u00e9 \u20ac"
+                                      << QByteArray("Caf\xe9 \x80");
+        QTest::newRow("Windows-1252 bytes of a byte-order mark")
+            << bomLike + "1" << bomLike + "1" << QByteArray("\xEF\xBB\xBF\xC3\xAF\xC2\xBB");
+        QTest::newRow("those bytes later on") << "1" + bomLike << "1" + bomLike
+                                              << QByteArray("1\xEF\xBB\xBF");
+        QTest::newRow("a leading U+FEFF") << mark + "1" << mark + "1"
+                                          << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF" "1");
+        QTest::newRow("only U+FEFF") << mark << mark << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF");
+        QTest::newRow("a pair of surrogates") << "\U0001F4E6" << "\U0001F4E6"
+                                              << QByteArray("\xEF\xBB\xBF\xF0\x9F\x93\xA6");
+        QTest::newRow("a lone high surrogate")
+            << "a" + QString(QChar(0xD83D)) + "b" << "a\uFFFDb"
+            << QByteArray("\xEF\xBB\xBF" "a\xEF\xBF\xBD" "b");
+        QTest::newRow("a lone low surrogate at the end")
+            << "a" + QString(QChar(0xDCA6)) << "a\uFFFD" << QByteArray("\xEF\xBB\xBF" "a\xEF\xBF\xBD");
+        QTest::newRow("empty") << "" << "" << QByteArray();
+    }
+
+    void savedTextReadsBackTheSame()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, readBack);
+        QFETCH(QByteArray, start);
+        const QString file = path("round-trip.txt");
+        QString why;
+        QVERIFY2(TextFile::Save(file, text, &why), qPrintable(why));
+        QFile written(file);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QCOMPARE(written.read(start.size()), start);
+        QCOMPARE(TextFile::Read(file), std::optional<QString>(readBack));
+    }
+
     void devicesAreNoFiles()
     {
         QVERIFY(!TextFile::Read("/dev/null"));

@@ -429,6 +429,11 @@ private slots:
             << "3\r\n" + root + "\"K1\",\"a\",\"False\",\"K0\",#FALSE#\r\n"
                    "\"K1\",\"b\",\"False\",\"K0\",#FALSE#\r\n"
             << QStringList{"K0", "K1"} << 2 << "Task 3 of 3 has the key K1 of an earlier task.";
+        // Unquoted, K"1 would be saved as K'1: the same key as the next task.
+        QTest::newRow("keys that would be saved alike")
+            << "3\r\n" + root + "K\"1,a,False,K0,#FALSE#\r\n"
+                   "\"K'1\",\"b\",\"False\",\"K0\",#FALSE#\r\n"
+            << QStringList{"K0", "K'1"} << 1 << "Task 3 of 3 has the key K'1 of an earlier task.";
         QTest::newRow("parent not read before its child")
             << "3\r\n" + root + "\"K2\",\"child\",\"False\",\"K1\",#FALSE#\r\n"
                    "\"K1\",\"parent\",\"False\",\"K0\",#FALSE#\r\n"

@@ -1,6 +1,7 @@
 // The checklist window on its own, driven through its real widgets.
 #include "checklist.h"
 #include "checklistfile.h"
+#include "checklistfiledialog.h"
 #include "checklisttree.h"
 #include "checklistwindow.h"
 #include "messagecatcher.h"
@@ -665,6 +666,8 @@ private slots:
         QVERIFY(QDir().mkpath(documentsExist ? documents : m_folder.filePath("Files")));
         if (!documentsExist)
             QVERIFY(QDir(documents).removeRecursively() && !QFileInfo::exists(documents));
+        // No checklist chosen in a dialog yet.
+        ChecklistFileDialog::ForgetLastFolder();
         Window w;
         MessageCatcher catcher(MessageCatcher::AllDialogs);
         w.button("cmdSaveAs")->click();
@@ -993,7 +996,12 @@ private slots:
         QVERIFY(!closed);
         QVERIFY(w.form->isVisible());
         QVERIFY(w.form->Changed());
-        QCOMPARE(catcher.seen.size(), 1); // the save prompt only: failure says nothing
+        // Each failed save says why: the button, the direct call, and the
+        // save of closing after its prompt.
+        QCOMPARE(catcher.seen.size(), 4);
+        for (int i : {0, 1, 3})
+            QCOMPARE(catcher.seen[i].text,
+                     "The checklist was not saved.\n\n" + file + ": File too large");
         QCOMPARE(readBytes(file), kWeek);
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
                  QStringList{"kept.tcl"});

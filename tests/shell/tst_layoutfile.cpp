@@ -178,8 +178,9 @@ private slots:
         QCOMPARE(reopened, windows);
         QCOMPARE(setup.Windows().size(), windows);
         QCOMPARE(int(setup.SidebarWidth()), sidebar);
-        // The file it read: none when there is nothing at the path at all.
-        QCOMPARE(setup.Path(), kind == "none" ? QString() : path);
+        // The file it read: none when no regular file stands at the path.
+        const bool regular = kind == "file" || kind == "link" || kind == "huge";
+        QCOMPARE(setup.Path(), regular ? path : QString());
     }
 
     void userNameMustBeAPlainFileName_data()

@@ -1,27 +1,30 @@
 // Where the user's layout file is read from and saved to: beside the program
-// when that folder can be written, else in the user's data folder.
+// when that works, else in the user's data folder; the newer copy is read, so
+// the next start gets what the last save wrote.
 #include "contentsfile.h"
+#include "filefaults.h"
+#include "layoutfile.h"
 #include "mainwindow.h"
 #include "markingtranslator.h"
 #include "messagecatcher.h"
 #include "programfolder.h"
 #include "testmain.h"
+#include "toolareas.h"
 #include "toolwindow.h"
 #include "userlayout.h"
 #include "username.h"
 
+#include <QAction>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <sys/fsuid.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
-
-constexpr uid_t kNobody = 65534;
 
 QByteArray layoutWithSidebar(int width)
 {
@@ -41,31 +44,14 @@ QByteArray readBytes(const QString &path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-// Makes folders read-only for this process while it lives: their mode, and
-// for root, whom modes do not stop, file access as an ordinary user.
-class ReadOnly
+// Sets the time of a file's last change, `seconds` before now.
+void setChanged(const QString &path, int seconds)
 {
-public:
-    explicit ReadOnly(const QStringList &folders) : m_folders(folders)
-    {
-        for (const QString &f : m_folders)
-            ::chmod(QFile::encodeName(f).constData(), 0555);
-        if (::geteuid() == 0)
-            ::setfsuid(kNobody);
-    }
-    ~ReadOnly()
-    {
-        if (::geteuid() == 0)
-            ::setfsuid(0);
-        for (const QString &f : m_folders)
-            ::chmod(QFile::encodeName(f).constData(), 0777);
-    }
-    // Whether file access really is an ordinary user's now.
-    static bool Active() { return ::geteuid() != 0 || int(::setfsuid(uid_t(-1))) == int(kNobody); }
-
-private:
-    QStringList m_folders;
-};
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadWrite));
+    QVERIFY(f.setFileTime(QDateTime::currentDateTime().addSecs(-seconds),
+                          QFileDevice::FileModificationTime));
+}
 
 // A window that holds one text.
 class HoldingWindow : public ToolWindow
@@ -120,12 +106,13 @@ private slots:
     void initTestCase()
     {
         QCoreApplication::setApplicationName(QStringLiteral("Kestrix"));
+        ToolAreas::RegisterAll();
         const auto user = UserName::Current();
         QVERIFY(user);
         m_user = *user;
     }
 
-    // Every folder open to all, so the ordinary user of ReadOnly can reach
+    // Every folder open to all, so the ordinary user of ReadOnlyAccess can reach
     // and write what the test leaves writable.
     void init()
     {
@@ -148,43 +135,158 @@ private slots:
         m_root.reset();
     }
 
-    void readsTheRightFile_data()
+    void readsTheNewerFile_data()
     {
-        QTest::addColumn<bool>("beside");
+        QTest::addColumn<QString>("beside"); // "file", "pipe" or "" (none)
         QTest::addColumn<bool>("data");
+        QTest::addColumn<int>("besideAge"); // seconds since the last change
+        QTest::addColumn<int>("dataAge");
         QTest::addColumn<bool>("readOnly");
         QTest::addColumn<int>("sidebar"); // 3000 from beside, 2000 from data, 0 none
 
-        QTest::newRow("beside only") << true << false << false << 3000;
-        QTest::newRow("data folder only") << false << true << false << 2000;
-        QTest::newRow("both, program folder writable") << true << true << false << 3000;
-        QTest::newRow("neither") << false << false << false << 0;
-        QTest::newRow("beside only, program folder read-only") << true << false << true << 3000;
-        QTest::newRow("data folder only, program folder read-only") << false << true << true << 2000;
-        // Saving could only have reached the data folder: that file is newer.
-        QTest::newRow("both, program folder read-only") << true << true << true << 2000;
+        QTest::newRow("beside only") << "file" << false << 0 << 0 << false << 3000;
+        QTest::newRow("data folder only") << "" << true << 0 << 0 << false << 2000;
+        QTest::newRow("neither") << "" << false << 0 << 0 << false << 0;
+        QTest::newRow("both, beside newer") << "file" << true << 10 << 20 << false << 3000;
+        QTest::newRow("both, data folder newer") << "file" << true << 20 << 10 << false << 2000;
+        QTest::newRow("both as old") << "file" << true << 10 << 10 << false << 3000;
+        QTest::newRow("data folder newer, program folder read-only")
+            << "file" << true << 20 << 10 << true << 2000;
+        QTest::newRow("beside newer, program folder read-only")
+            << "file" << true << 10 << 20 << true << 3000;
+        QTest::newRow("beside only, program folder read-only")
+            << "file" << false << 0 << 0 << true << 3000;
+        // A pipe is no layout, however new.
+        QTest::newRow("a named pipe beside") << "pipe" << true << 0 << 10 << false << 2000;
     }
 
-    void readsTheRightFile()
+    void readsTheNewerFile()
     {
-        QFETCH(bool, beside);
+        QFETCH(QString, beside);
         QFETCH(bool, data);
+        QFETCH(int, besideAge);
+        QFETCH(int, dataAge);
         QFETCH(bool, readOnly);
         QFETCH(int, sidebar);
-        if (beside)
+        if (beside == "file") {
             writeBytes(besidePath(), layoutWithSidebar(3000));
+            setChanged(besidePath(), besideAge);
+        }
+        if (beside == "pipe")
+            QCOMPARE(::mkfifo(QFile::encodeName(besidePath()).constData(), 0666), 0);
         if (data) {
             QVERIFY(QDir().mkpath(QFileInfo(dataPath()).path()));
             writeBytes(dataPath(), layoutWithSidebar(2000));
+            setChanged(dataPath(), dataAge);
         }
-        std::optional<ReadOnly> locked;
+        std::optional<ReadOnlyAccess> locked;
         if (readOnly) {
             locked.emplace(QStringList{m_program});
-            QVERIFY(ReadOnly::Active());
+            QVERIFY(ReadOnlyAccess::Active());
         }
         UserLayout setup;
         QCOMPARE(int(setup.SidebarWidth()), sidebar);
-        QCOMPARE(setup.Path().isEmpty(), sidebar == 0);
+        QCOMPARE(setup.Path(), sidebar == 3000 ? besidePath() : sidebar == 2000 ? dataPath() : "");
+    }
+
+    // When the file beside the program cannot be written, the layout goes to
+    // the data folder, and the next start and "Reload layout" bring back
+    // exactly that: all three windows, not the two of the stale file.
+    void theLayoutSavedIsTheLayoutRestored_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("a full disk beside the program") << "full disk";
+        QTest::newRow("a named pipe beside the program") << "pipe";
+    }
+
+    void theLayoutSavedIsTheLayoutRestored()
+    {
+        QFETCH(QString, fault);
+        // Two windows, from an earlier save.
+        const QByteArray earlier("2\r\n0,120,120,5500,4101,\"\"\r\n"
+                                 "17,600,480,5664,1773,\"\"\r\n2460\r\n");
+        std::optional<FullDisk> disk;
+        if (fault == "full disk") {
+            disk.emplace(m_program);
+            if (!disk->Why().isEmpty())
+                QSKIP(qPrintable("A full disk needs a file system of its own: " + disk->Why()));
+            writeBytes(besidePath(), earlier);
+        } else {
+            QCOMPARE(::mkfifo(QFile::encodeName(besidePath()).constData(), 0666), 0);
+            QVERIFY(QDir().mkpath(QFileInfo(dataPath()).path()));
+            writeBytes(dataPath(), earlier);
+        }
+
+        MainWindow main;
+        main.SetSetup(main.ReadLayout());
+        QCOMPARE(main.OpenToolWindows().Count(), 2);
+        main.OpenTool(QStringLiteral("math-lcm"));
+        main.SetSidebarWidth(3000);
+        if (disk)
+            QVERIFY(disk->Fill());
+        MessageCatcher catcher;
+        main.findChild<QAction *>(QStringLiteral("mnuLayoutSave"))->trigger();
+        QCOMPARE(catcher.seen.size(), 0);
+        const QByteArray saved = readBytes(dataPath());
+        QCOMPARE(saved, LayoutFile::Format(main.Setup()->Windows(), 3000).toLatin1());
+        QCOMPARE(main.Setup()->Windows().size(), 3);
+        if (disk)
+            QCOMPARE(readBytes(besidePath()), earlier);
+
+        const auto types = [](const QList<std::shared_ptr<LayoutRecord>> &records) {
+            QList<int> out;
+            for (const auto &r : records)
+                out << r->WinType;
+            return out;
+        };
+        UserLayout nextStart;
+        QCOMPARE(nextStart.Path(), dataPath());
+        QCOMPARE(LayoutFile::Format(nextStart.Windows(), nextStart.SidebarWidth()).toLatin1(), saved);
+
+        main.findChild<QAction *>(QStringLiteral("mnuLayoutReload"))->trigger();
+        QCOMPARE(catcher.seen.size(), 0);
+        QList<int> open;
+        for (ToolWindow *w : main.OpenToolWindows().Windows())
+            open << w->GetWindowType();
+        QCOMPARE(open, types(nextStart.Windows()));
+        QCOMPARE(open, (QList<int>{0, 17, 23}));
+        QCOMPARE(main.Setup()->SidebarWidth(), qint16(3000));
+    }
+
+    // A save is read back even when the other copy looks newer: the clock
+    // was set back since, or both were written within one tick of it.
+    void theLastSaveWinsOverACopyFromTheFuture_data()
+    {
+        QTest::addColumn<bool>("besideFails");
+        QTest::newRow("saved beside the program") << false;
+        QTest::newRow("saved in the data folder") << true;
+    }
+
+    void theLastSaveWinsOverACopyFromTheFuture()
+    {
+        QFETCH(bool, besideFails);
+        const QString dataFolder = QFileInfo(dataPath()).path();
+        QVERIFY(QDir().mkpath(dataFolder));
+        QCOMPARE(::chmod(QFile::encodeName(dataFolder).constData(), 0777), 0);
+        const QString other = besideFails ? besidePath() : dataPath();
+        writeBytes(other, layoutWithSidebar(2000));
+        setChanged(other, -3600);
+        MainWindow main;
+        main.SetSetup(main.ReadLayout());
+        QCOMPARE(main.Setup()->SidebarWidth(), qint16(2000));
+        main.SetSidebarWidth(3000);
+        std::optional<ReadOnlyAccess> locked;
+        if (besideFails) {
+            locked.emplace(QStringList{m_program});
+            QVERIFY(ReadOnlyAccess::Active());
+        }
+        MessageCatcher catcher;
+        main.SaveLayout();
+        locked.reset();
+        QCOMPARE(catcher.seen.size(), 0);
+        UserLayout restarted;
+        QCOMPARE(restarted.Path(), besideFails ? dataPath() : besidePath());
+        QCOMPARE(restarted.SidebarWidth(), qint16(3000));
     }
 
     void savesBesideAWritableProgramFolder()
@@ -205,8 +307,8 @@ private slots:
     void aReadOnlyProgramFolderKeepsTheLayoutInTheDataFolder()
     {
         writeBytes(besidePath(), layoutWithSidebar(2460));
-        ReadOnly locked({m_program});
-        QVERIFY(ReadOnly::Active());
+        ReadOnlyAccess locked({m_program});
+        QVERIFY(ReadOnlyAccess::Active());
         {
             MainWindow main;
             main.SetSetup(main.ReadLayout());
@@ -224,8 +326,8 @@ private slots:
 
     void whenNeitherPlaceCanBeWrittenAWarningSaysWhy()
     {
-        ReadOnly locked({m_program, m_data});
-        QVERIFY(ReadOnly::Active());
+        ReadOnlyAccess locked({m_program, m_data});
+        QVERIFY(ReadOnlyAccess::Active());
         MainWindow main;
         main.SetSetup(main.ReadLayout());
         MessageCatcher catcher;
@@ -262,8 +364,8 @@ private slots:
         const QByteArray before = readBytes(besideContents);
         QVERIFY(before.contains("beside"));
         {
-            ReadOnly locked({m_program});
-            QVERIFY(ReadOnly::Active());
+            ReadOnlyAccess locked({m_program});
+            QVERIFY(ReadOnlyAccess::Active());
             QVERIFY(saveHolding(QStringLiteral("in the data folder")));
             QVERIFY(readBytes(ContentsFile::PathFor(dataPath())).contains("in the data folder"));
             UserLayout restarted;
@@ -272,10 +374,13 @@ private slots:
             QCOMPARE(restarted.ContentsProblem(), QString());
         }
         QCOMPARE(readBytes(besideContents), before);
-        // Writable again, the program folder's pair is read, each with its own.
+        // Writable again, the newer pair is still read, with its own contents;
+        // the next save beside the program brings that pair back.
+        QCOMPARE(heldText(UserLayout()), QStringLiteral("in the data folder"));
+        QVERIFY(saveHolding(QStringLiteral("beside again")));
         UserLayout restarted;
         QCOMPARE(restarted.Path(), besidePath());
-        QCOMPARE(heldText(restarted), QStringLiteral("beside"));
+        QCOMPARE(heldText(restarted), QStringLiteral("beside again"));
     }
 };
 

@@ -13,6 +13,7 @@
 #include <QMessageBox>
 #include <QObject>
 #include <QPointer>
+#include <QPushButton>
 #include <QString>
 #include <QTimer>
 #include <optional>
@@ -26,6 +27,7 @@ public:
         QString text;
         QMessageBox::Icon icon;
         QMessageBox::StandardButtons buttons = {};
+        QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
     };
 
     struct SeenInput
@@ -77,7 +79,8 @@ public:
 private:
     void answerBox(QMessageBox *box)
     {
-        seen.append({box->windowTitle(), box->text(), box->icon(), box->standardButtons()});
+        seen.append({box->windowTitle(), box->text(), box->icon(), box->standardButtons(),
+                     box->standardButton(box->defaultButton())});
         if (!answers.isEmpty()) {
             if (QAbstractButton *b = box->button(answers.takeFirst())) {
                 b->click();

@@ -6,9 +6,11 @@
 
 namespace LayoutFile {
 
+QString FileNameFor(const QString &userName) { return userName + QLatin1String(".kxl"); }
+
 QString PathFor(const QString &programFolder, const QString &userName)
 {
-    return QDir(programFolder).filePath(userName + QLatin1String(".kxl"));
+    return QDir(programFolder).filePath(FileNameFor(userName));
 }
 
 std::optional<Content> Parse(const QString &text)

@@ -21,6 +21,8 @@ struct Content
 // with empty file names.
 constexpr qint64 MaxBytes = 8 * 1024 * 1024;
 
+// The file's name for a user: the user name, ".kxl".
+QString FileNameFor(const QString &userName);
 // The file's path for a user: program folder, the user name, ".kxl".
 QString PathFor(const QString &programFolder, const QString &userName);
 

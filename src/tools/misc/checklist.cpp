@@ -1,5 +1,8 @@
 #include "checklist.h"
 
+#include <QCoreApplication>
+#include <QDir>
+
 #include <limits>
 
 namespace Checklist {
@@ -59,6 +62,21 @@ QString DeleteQuestion()
 {
     return QStringLiteral("You have chosen to delete a task with sub-tasks.  Deleting this item "
                           "will delete all underlying items.\r\n\r\nDo you wish to continue?");
+}
+
+QString PartReadQuestion(const QString &path, qsizetype read, qint64 declared)
+{
+    return QCoreApplication::translate(
+               "Checklist",
+               "Only %1 of %2 tasks could be read from '%3'.  Saving replaces the whole file, and "
+               "the tasks that could not be read will be lost.\r\n\r\nDo you want to replace it?")
+        .arg(QString::number(read), QString::number(declared), QDir::toNativeSeparators(path));
+}
+
+QString SaveFailedMessage(const QString &path, const QString &reason)
+{
+    return QCoreApplication::translate("Checklist", "The checklist was not saved.\r\n\r\n%1: %2")
+        .arg(QDir::toNativeSeparators(path), reason);
 }
 
 QString TooDeepMessage(int maxDepth)

@@ -55,6 +55,12 @@ QString LoadedCaption(const QString &rootText);
 QString SavePrompt(const QString &rootText);
 QString DeleteQuestion();
 
+// Asked before saving over a file of which only `read` of its `declared`
+// tasks could be read (CR LF line breaks): saving would lose the rest.
+QString PartReadQuestion(const QString &path, qsizetype read, qint64 declared);
+// Why a save failed: the file and the system's reason.
+QString SaveFailedMessage(const QString &path, const QString &reason);
+
 // Why "Add" adds nothing: the task would lie deeper than `maxDepth` levels,
 // or every key number has been handed out.
 QString TooDeepMessage(int maxDepth);

@@ -30,6 +30,7 @@ Content Parse(const QString &text)
         return content;
     }
     in.NextLine();
+    content.declaredTasks = *count;
     if (*count <= 0) {
         content.error = QStringLiteral("The file holds no tasks.");
         return content;
@@ -41,8 +42,8 @@ Content Parse(const QString &text)
             content.error = QStringLiteral("Task %1 of %2").arg(i).arg(*count) + why;
         };
 
-        const auto key = in.ReadString();
-        if (!key) {
+        const auto keyField = in.ReadString();
+        if (!keyField) {
             if (in.AtEnd())
                 content.error = QStringLiteral("The file ends after %1 of its %2 tasks.")
                                     .arg(i - 1)
@@ -52,34 +53,41 @@ Content Parse(const QString &text)
             return content;
         }
         const auto taskText = in.ReadString();
-        const auto state = in.ReadString();
-        const auto parentKey = in.ReadString();
+        const auto stateField = in.ReadString();
+        const auto parentField = in.ReadString();
         const auto expanded = in.ReadBoolean();
-        if (!taskText || !state || !parentKey || !expanded) {
+        if (!taskText || !stateField || !parentField || !expanded) {
             fail(QStringLiteral(" is incomplete or damaged."));
             return content;
         }
         in.NextLine();
+        // An unquoted field may hold a double quote, which saving writes as
+        // an apostrophe. Each field is taken as it will be written, so that
+        // two keys that would be saved alike are refused here, and not by
+        // the next load of the saved file.
+        const QString key = Checklist::CleanText(*keyField);
+        const QString state = Checklist::CleanText(*stateField);
+        const QString parentKey = Checklist::CleanText(*parentField);
 
-        if (key->isEmpty()) {
+        if (key.isEmpty()) {
             fail(QStringLiteral(" has no key."));
             return content;
         }
-        if (depthOf.contains(*key)) {
-            fail(QStringLiteral(" has the key %1 of an earlier task.").arg(shown(*key)));
+        if (depthOf.contains(key)) {
+            fail(QStringLiteral(" has the key %1 of an earlier task.").arg(shown(key)));
             return content;
         }
         int depth = 0;
-        if (parentKey->isEmpty()) {
+        if (parentKey.isEmpty()) {
             if (!content.tasks.isEmpty()) {
                 fail(QStringLiteral(" has no parent, but the checklist already has its first task."));
                 return content;
             }
         } else {
-            const auto parent = depthOf.constFind(*parentKey);
+            const auto parent = depthOf.constFind(parentKey);
             if (parent == depthOf.constEnd()) {
                 fail(QStringLiteral(" names the parent %1, which is not among the tasks before it.")
-                         .arg(shown(*parentKey)));
+                         .arg(shown(parentKey)));
                 return content;
             }
             depth = *parent + 1;
@@ -90,14 +98,14 @@ Content Parse(const QString &text)
         }
         // Keys handed out later must stay above every key read, so a number
         // that leaves no room above it is refused.
-        const auto number = Checklist::KeyNumber(*key);
+        const auto number = Checklist::KeyNumber(key);
         if (number && *number >= std::numeric_limits<qint32>::max()) {
-            fail(QStringLiteral(" has the key %1, too large a number.").arg(shown(*key)));
+            fail(QStringLiteral(" has the key %1, too large a number.").arg(shown(key)));
             return content;
         }
 
-        depthOf.insert(*key, depth);
-        content.tasks.append({*key, Checklist::CleanText(*taskText), *state, *parentKey, *expanded});
+        depthOf.insert(key, depth);
+        content.tasks.append({key, Checklist::CleanText(*taskText), state, parentKey, *expanded});
         if (number && *number >= content.nextTaskKey)
             content.nextTaskKey = qint32(*number + 1);
     }

@@ -29,6 +29,8 @@ struct Content
 {
     // The tasks read, in file order; each one's parent is read before it.
     QList<Task> tasks;
+    // How many tasks line 1 says the file holds (0 when it says nothing).
+    qint64 declaredTasks = 0;
     // Above the number of every key read (0 when none has a number).
     qint32 nextTaskKey = 0;
     // Empty when the whole file was read; otherwise why reading stopped.

@@ -2,6 +2,7 @@
 
 #include "checklist.h"
 #include "checklistfile.h"
+#include "checklistfiledialog.h"
 #include "checklisttree.h"
 #include "icons.h"
 #include "linebreaks.h"
@@ -9,14 +10,10 @@
 #include "toolui.h"
 #include "twips.h"
 
-#include <QDir>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QHash>
 #include <QPointer>
 #include <QPushButton>
 #include <QSet>
-#include <QStandardPaths>
 #include <QTreeWidgetItem>
 
 #include <vector>
@@ -343,30 +340,6 @@ void ChecklistWindow::DropTask(QTreeWidgetItem *target)
     m_changed = true;
 }
 
-QString ChecklistWindow::askFileName(bool forSaving)
-{
-    QFileDialog dialog(this, QStringLiteral("Kestrix"));
-    dialog.setNameFilter(QStringLiteral("Task Check List (*.tcl)"));
-    dialog.setDefaultSuffix(QStringLiteral("tcl"));
-    dialog.setAcceptMode(forSaving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog.setFileMode(forSaving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    const QString current = FileName();
-    if (!current.isEmpty()) {
-        const QFileInfo file(current);
-        dialog.setDirectory(file.absolutePath());
-        if (forSaving)
-            dialog.selectFile(file.fileName());
-    } else {
-        const QString documents =
-            QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-        dialog.setDirectory(!documents.isEmpty() && QFileInfo(documents).isDir() ? documents
-                                                                                 : QDir::homePath());
-    }
-    if (dialog.exec() != QDialog::Accepted)
-        return QString();
-    return dialog.selectedFiles().value(0);
-}
-
 bool ChecklistWindow::LoadChecklist()
 {
     QPointer<ChecklistWindow> alive(this);
@@ -376,12 +349,17 @@ bool ChecklistWindow::LoadChecklist()
     // gave. Were a damaged file's first tasks taken for changes, closing
     // would offer to write them over the whole file.
     m_changed = false;
+    m_partRead.reset();
 
     QString error;
     const auto text = TextFile::Read(FileName(), ChecklistFile::MaxBytes, &error);
     if (text) {
         const ChecklistFile::Content content = ChecklistFile::Parse(*text);
         error = content.error;
+        if (!error.isEmpty() && !content.tasks.isEmpty()) {
+            if (const auto file = TextFile::IdOf(FileName()))
+                m_partRead = PartRead{*file, content.tasks.size(), content.declaredTasks};
+        }
         // Built outside the view and shown at once: long lists load fast.
         QHash<QString, QTreeWidgetItem *> byKey;
         byKey.reserve(content.tasks.size());
@@ -433,17 +411,40 @@ bool ChecklistWindow::SaveChecklist()
         tasks.append({KeyOf(item), item->text(0), StateOf(item), KeyOf(item->parent()),
                       tvwTasks->isExpanded(index)});
     });
-    if (!TextFile::Save(FileName(), ChecklistFile::Format(tasks)))
+    // Known before the save: the file saved is a new one.
+    const bool overPartRead = m_partRead && TextFile::IdOf(FileName()) == m_partRead->file;
+    QPointer<ChecklistWindow> alive(this);
+    if (overPartRead && (!mayReplace() || !alive))
         return false;
+    QString error;
+    if (!TextFile::Save(FileName(), ChecklistFile::Format(tasks), &error)) {
+        ToolUi::ShowMessage(this,
+                            LineBreaks::FromCrLf(Checklist::SaveFailedMessage(FileName(), error)),
+                            QMessageBox::Warning, QMessageBox::Ok);
+        return false;
+    }
+    // The file now holds the whole tree.
+    if (overPartRead)
+        m_partRead.reset();
     m_changed = false;
     return true;
+}
+
+bool ChecklistWindow::mayReplace()
+{
+    return ToolUi::ShowMessage(
+               this,
+               LineBreaks::FromCrLf(Checklist::PartReadQuestion(FileName(), m_partRead->read,
+                                                                m_partRead->declared)),
+               QMessageBox::Warning, QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+           == QMessageBox::Yes;
 }
 
 bool ChecklistWindow::SaveChecklistAs()
 {
     tvwTasks->CommitEdit();
     QPointer<ChecklistWindow> alive(this);
-    const QString path = askFileName(true);
+    const QString path = ChecklistFileDialog::Ask(this, true, FileName());
     if (!alive || path.isEmpty())
         return false;
     SetFileName(path);
@@ -458,7 +459,7 @@ void ChecklistWindow::Open()
     QPointer<ChecklistWindow> alive(this);
     if (!offerToSave() || !alive)
         return;
-    const QString path = askFileName(false);
+    const QString path = ChecklistFileDialog::Ask(this, false, FileName());
     if (!alive || path.isEmpty())
         return;
     SetFileName(path);

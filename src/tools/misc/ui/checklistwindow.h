@@ -3,7 +3,10 @@
 // kept in a file of its own. A task with sub-tasks takes its state from them.
 // The content is set up on the first activation, so a window reopened from
 // the layout loads its file only when the user first comes to it.
+#include "textfile.h"
 #include "toolwindow.h"
+
+#include <optional>
 
 class QPushButton;
 class QTreeWidgetItem;
@@ -26,8 +29,9 @@ public:
     // Replaces the tree by the file FileName. False, after a message, when the
     // file could not be read whole; the tasks read before the damage stay.
     bool LoadChecklist();
-    // Writes the tree to FileName. False when that failed; the earlier file
-    // then stays as it was.
+    // Writes the tree to FileName. False, after a message saying why, when
+    // that failed; the earlier file then stays as it was. Over a file that
+    // was read only in part it asks first, and false is the answer No.
     bool SaveChecklist();
     // Asks for a file name, then saves there. False when cancelled or failed.
     bool SaveChecklistAs();
@@ -68,10 +72,11 @@ private:
     void layoutControls();
     void selectionChanged();
     QTreeWidgetItem *newTask(const QString &key, const QString &text, const QString &state);
-    QString askFileName(bool forSaving);
     // Offers to save a changed checklist first. True when the caller may go
     // on: nothing had changed, the user said no, or the save worked.
     bool offerToSave();
+    // Asks whether to save over the file that was read only in part.
+    bool mayReplace();
 
     ChecklistTree *tvwTasks = nullptr;
     QPushButton *cmdAddItem = nullptr;
@@ -86,4 +91,13 @@ private:
     bool m_initialised = false;
     bool m_setUpWaiting = false; // the first activation waits for the screen
     QTreeWidgetItem *m_dragNode = nullptr;
+    // The file last loaded, when only part of it could be read: saving over
+    // it would lose the tasks that were not read.
+    struct PartRead
+    {
+        TextFile::FileId file;
+        qsizetype read = 0;
+        qint64 declared = 0;
+    };
+    std::optional<PartRead> m_partRead;
 };
