@@ -12,6 +12,8 @@ constexpr int Count = 5;
 QStringList Added(QStringList keys, const QString &treeKey);
 
 // The remembered tree keys, newest first; keys that name no tool are left out.
+// A settings file that is no regular file of sane size is neither read nor
+// written: nothing is remembered then.
 QStringList Load();
 
 // Remembers that the tool with this tree key was opened.
