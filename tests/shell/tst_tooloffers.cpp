@@ -103,6 +103,10 @@ private slots:
         QVERIFY(ToolOffers::ValueOffers(big).empty());
         QCOMPARE(ToolOffers::Quoted(big, 5), QStringLiteral("77777…"));
         QCOMPARE(ToolOffers::Quoted(QStringLiteral("  a\r\n\tb  "), 40), QStringLiteral("a b"));
+        // A cut never halves a character beyond the basic plane.
+        const QString smile = QString::fromUtf8("\xF0\x9F\x98\x80");
+        QCOMPARE(ToolOffers::Quoted(u'a' + smile.repeated(30), 40), u'a' + smile.repeated(19) + u'…');
+        QCOMPARE(ToolOffers::Quoted(smile.repeated(30), 40), smile.repeated(20) + u'…');
     }
 };
 

@@ -8,6 +8,8 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+
 namespace ToolOffers {
 
 namespace {
@@ -130,13 +132,17 @@ QString Caption(const Offer &offer)
 QString Quoted(const QString &text, int length)
 {
     const QStringView trimmed = ValueReading::Trimmed(text);
+    qsizetype shown = std::min(trimmed.size(), qsizetype(std::max(length, 0)));
+    // A character beyond the basic plane is shown whole or not at all.
+    if (shown > 0 && shown < trimmed.size() && trimmed.at(shown - 1).isHighSurrogate())
+        --shown;
     QString line;
-    for (qsizetype i = 0; i < trimmed.size() && i < length; ++i) {
+    for (qsizetype i = 0; i < shown; ++i) {
         const QChar c = trimmed.at(i);
         line += c.isSpace() ? QChar(u' ') : c;
     }
     line = line.simplified();
-    if (trimmed.size() > length)
+    if (shown < trimmed.size())
         line += u'…';
     return line;
 }
