@@ -188,6 +188,11 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The tools the runs open are remembered in settings of their own, never
+    // in the real user's list of recent tools.
+    QTemporaryDir settings;
+    if (settings.isValid())
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(settings.path()));
     QApplication app(argc, argv);
     ToolAreas::RegisterAll();
     benchmark::RegisterBenchmark("Paste_1M", Paste_1M)->Unit(benchmark::kMillisecond)->Iterations(10);
