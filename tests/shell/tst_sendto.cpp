@@ -239,15 +239,21 @@ private slots:
         QCOMPARE(lastOpened()->GetWindowType(), int(ToolType::LowerCase));
         QCOMPARE(child<QPlainTextEdit>(lastOpened(), "txtFrom")->toPlainText(), QStringLiteral("ABC"));
 
-        // The binary calculator's main result is R, whichever box has the keyboard.
+        // The binary calculator's main result is R, whichever box has the
+        // keyboard: X, Y and R each hold a value of their own.
         ToolWindow *binary = open(ToolType::BinaryCalculator);
+        QTest::mouseClick(child<QPushButton>(binary, "cmdNot(0)"), Qt::LeftButton);
         QTest::mouseClick(child<QPushButton>(binary, "cmdNot(1)"), Qt::LeftButton);
-        QTest::mouseClick(child<QPushButton>(binary, "cmdOr"), Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(binary, "cmdSR(1)"), Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(binary, "cmdXOR"), Qt::LeftButton);
+        QCOMPARE(child(binary, "txtV(0)")->text(), QStringLiteral("1111111111111111"));
+        QCOMPARE(child(binary, "txtV(1)")->text(), QStringLiteral("0111111111111111"));
+        QCOMPARE(child(binary, "txtResult")->text(), QStringLiteral("1000000000000000"));
         child(binary, "txtV(0)")->setFocus();
         QTest::keyClick(child(binary, "txtV(0)"), Qt::Key_Enter,
                         Qt::ControlModifier | Qt::ShiftModifier | Qt::KeypadModifier);
         QCOMPARE(lastOpened()->GetWindowType(), int(ToolType::BaseConverter));
-        QCOMPARE(child(lastOpened(), "txtFrom")->text(), QStringLiteral("1111111111111111"));
+        QCOMPARE(child(lastOpened(), "txtFrom")->text(), QStringLiteral("1000000000000000"));
 
         // Nothing to send, nothing opens.
         const int before = openCount();
