@@ -1,5 +1,6 @@
 #include "windowfit.h"
 
+#include "sendto.h"
 #include "toolwindow.h"
 #include "twips.h"
 
@@ -21,6 +22,7 @@
 #include <QTabWidget>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -251,6 +253,10 @@ void layOut(QWidget *window, QSize size)
         QResizeEvent event(window->size(), old);
         QCoreApplication::sendEvent(window, &event);
     }
+    // The "Send to" buttons follow their copy buttons later, from the event
+    // loop; a trial looks at where they will stand.
+    for (SendToButton *button : window->findChildren<SendToButton *>())
+        button->Follow();
 }
 
 // The smallest n in [from, to] for which `fits` holds, `fits(to)` being true
@@ -332,7 +338,7 @@ Sizes MeasureNow(ToolWindow *window, QSize reference)
     // A window grows in steps of growing length, up to three times the
     // reference: a control that does not move with the window shows no more
     // however large the window is.
-    auto grown = [&](int from, auto fitsLength) {
+    auto grown = [&](int from, auto fitsLength) -> std::optional<int> {
         if (fitsLength(from))
             return from;
         int tooSmall = from;
@@ -342,14 +348,21 @@ Sizes MeasureNow(ToolWindow *window, QSize reference)
                 return smallest(tooSmall + 1, length, fitsLength);
             tooSmall = length;
         }
-        return from;
+        return std::nullopt;
+    };
+    // Where no size shows a result whole (its box does not grow with the
+    // window), the window still grows until every control shows.
+    auto grownFor = [&](int from, auto fitsLength) {
+        if (const auto length = grown(from, [&](int n) { return fitsLength(n, true); }))
+            return *length;
+        return grown(from, [&](int n) { return fitsLength(n, false); }).value_or(from);
     };
     Sizes sizes{reference, reference};
-    sizes.opening.setWidth(grown(reference.width(), [&](int w) {
-        return fitsAt({w, reference.height()}, true);
+    sizes.opening.setWidth(grownFor(reference.width(), [&](int w, bool results) {
+        return fitsAt({w, reference.height()}, results);
     }));
-    sizes.opening.setHeight(grown(reference.height(), [&](int h) {
-        return fitsAt({sizes.opening.width(), h}, true);
+    sizes.opening.setHeight(grownFor(reference.height(), [&](int h, bool results) {
+        return fitsAt({sizes.opening.width(), h}, results);
     }));
 
     // The minimum: narrower at the opening height, then lower at that width.

@@ -53,7 +53,9 @@ QString hiddenControl(ToolWindow *tool)
                                        label->sizeHint().boundedTo(label->size()), part);
         const QRect inWindow(w->mapTo(tool, part.topLeft()), part.size());
         if (!tool->rect().contains(inWindow))
-            return w->objectName() + QStringLiteral(" outside the window");
+            return w->objectName() + QStringLiteral(" outside the window (%1,%2 %3x%4 in %5x%6)")
+                .arg(inWindow.x()).arg(inWindow.y()).arg(inWindow.width()).arg(inWindow.height())
+                .arg(tool->width()).arg(tool->height());
         // Every ancestor up to the window shows it whole too (a tab page).
         for (QWidget *p = w->parentWidget(); p && p != tool; p = p->parentWidget())
             if (!p->rect().contains(QRect(w->mapTo(p, part.topLeft()), part.size())))
@@ -188,6 +190,7 @@ private slots:
 
         // Resizing stops at the minimum too.
         frames[0]->resize(10, 10);
+        QApplication::processEvents();
         QCOMPARE(frames[0]->size(), frames[0]->minimumSize());
         const QString hidden = hiddenControl(static_cast<ToolWindow *>(frames[0]->widget()));
         QVERIFY2(hidden.isEmpty(), qPrintable(hidden));

@@ -16,6 +16,7 @@
 #include <QPointer>
 #include <QScopedValueRollback>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -143,6 +144,10 @@ double nameBoxShortfall(const QWidget *window, const QString &longest)
     QLineEdit box;
     box.setFont(window->font());
     box.resize(Twips::ToPxX(1812, window), Twips::ToPxY(312, window));
+    // The "Send to" button stands at the start of the box, as wide as two
+    // thirds of the box's inner height.
+    const int frame = box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &box);
+    box.setTextMargins(std::max(12, (box.height() - 2 * frame) * 2 / 3), 0, 0, 0);
     return std::max(0, WindowFit::WidthToShow(&box, longest) - box.width()) * Twips::PerPixelX(window);
 }
 
