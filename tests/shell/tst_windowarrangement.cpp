@@ -1,6 +1,7 @@
 // The real tool windows in the real main window: where they open, how they
 // tile and cascade, what their result boxes show and how the keyboard moves
 // through and between them.
+#include "focusring.h"
 #include "mainwindow.h"
 #include "messagecatcher.h"
 #include "programfolder.h"
@@ -277,6 +278,39 @@ private slots:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
             QVERIFY(QApplication::focusWidget() == box);
         }
+    }
+
+    void theFocusIsMarkedOnEveryControl_data()
+    {
+        QTest::addColumn<QString>("key");
+        for (const char *key : {"cal-timebetween", "math-prime", "text-replace", "prog-binary"})
+            QTest::newRow(key) << QString::fromLatin1(key);
+    }
+
+    // Tab goes round the window's controls; each, read-only boxes and
+    // picture buttons included, is marked while it has the focus.
+    void theFocusIsMarkedOnEveryControl()
+    {
+        QFETCH(QString, key);
+        ToolWindow *tool = m_main->OpenTool(key);
+        QVERIFY(tool);
+        QApplication::processEvents();
+        QSet<QWidget *> seen;
+        bool readOnlyMarked = false;
+        for (int i = 0; i < 60; ++i) {
+            QWidget *focus = QApplication::focusWidget();
+            QVERIFY(focus && tool->isAncestorOf(focus));
+            QApplication::processEvents();
+            QCOMPARE(FocusRing::Marked(), focus);
+            if (auto *line = qobject_cast<QLineEdit *>(focus))
+                readOnlyMarked = readOnlyMarked || line->isReadOnly();
+            if (seen.contains(focus))
+                break;
+            seen << focus;
+            QTest::keyClick(focus, Qt::Key_Tab);
+        }
+        QVERIFY(seen.size() >= 3);
+        QVERIFY(readOnlyMarked || key == "text-replace");
     }
 
     void keysMoveBetweenAndCloseWindows()
