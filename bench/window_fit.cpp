@@ -1,7 +1,8 @@
 // What a window's sizes cost the interface thread: measuring one window's
 // minimum and opening size (the first window of each tool), and opening a
 // window from the tree as a whole, where a window of its tool has been
-// measured before. Google Benchmark's CPU column is the thread's CPU time.
+// measured before, against the floor of a lone text box shown in the same
+// run. Google Benchmark's CPU column is the thread's CPU time.
 // Runs offscreen unless told otherwise.
 #include "mainwindow.h"
 #include "programfolder.h"
@@ -11,6 +12,9 @@
 #include "windowfit.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -29,6 +33,11 @@ MainWindow *mainWindow()
     static std::unique_ptr<MainWindow> main = [] {
         ProgramFolder::SetPath(folder.path());
         ToolAreas::RegisterAll();
+        // The nesting tool wants a definition, or it says so and closes.
+        QDir(folder.path()).mkpath(QStringLiteral("nesting"));
+        QFile braces(folder.filePath(QStringLiteral("nesting/Braces.txt")));
+        if (braces.open(QIODevice::WriteOnly))
+            braces.write("\"{\",1,\"\",\"\",#FALSE#\r\n\"}\",-1,\"\",\"\",#FALSE#\r\n");
         return Startup::Start();
     }();
     return main.get();
@@ -60,6 +69,17 @@ void BM_OpenWindow(benchmark::State &state, const char *key)
     }
 }
 
+// The floor: a lone plain text box shown and closed again.
+void BM_FloorLoneTextBox(benchmark::State &state)
+{
+    for (auto _ : state) {
+        auto *box = new QLineEdit;
+        box->show();
+        QCoreApplication::processEvents();
+        delete box;
+    }
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -67,6 +87,7 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    benchmark::RegisterBenchmark("BM_FloorLoneTextBox", BM_FloorLoneTextBox)->Unit(benchmark::kMicrosecond);
     for (const char *key : Tools) {
         benchmark::RegisterBenchmark((std::string("BM_MeasureWindow/") + key).c_str(),
                                      BM_MeasureWindow, key)
