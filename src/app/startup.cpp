@@ -2,6 +2,7 @@
 
 #include "catalogue.h"
 #include "commandline.h"
+#include "focusring.h"
 #include "icons.h"
 #include "lazyiconstyle.h"
 #include "mainwindow.h"
@@ -38,6 +39,7 @@ std::unique_ptr<MainWindow> Start()
     std::signal(SIGXFSZ, SIG_IGN);
     Catalogue::FillDefaultSizes();
     LazyIconStyle::Install();
+    FocusRing::Install();
     // Every child frame shows the application's icon; without one, each frame
     // would draw the style's own picture for its menu label at creation.
     QApplication::setWindowIcon(Icons::Get(QStringLiteral("kestrix")));

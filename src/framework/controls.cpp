@@ -74,6 +74,9 @@ QPlainTextEdit *TextArea(QWidget *parent, const char *name, double left, double 
     auto *box = new QPlainTextEdit(parent);
     box->setObjectName(QLatin1String(name));
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // Tab moves on to the next control, so that every window works from the
+    // keyboard alone; a tab character can still be pasted.
+    box->setTabChangesFocus(true);
     Twips::Place(box, left, top, width, height);
     return box;
 }

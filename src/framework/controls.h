@@ -34,7 +34,8 @@ QLineEdit *ResultLine(QWidget *parent, const char *name, double left, double top
 QToolButton *EllipsisButton(QWidget *parent, const char *name, double left, double top,
                             double width, double height);
 
-// A multi-line text box with its vertical scroll bar always shown.
+// A multi-line text box with its vertical scroll bar always shown; Tab
+// leaves it for the next control.
 QPlainTextEdit *TextArea(QWidget *parent, const char *name, double left, double top,
                          double width, double height);
 

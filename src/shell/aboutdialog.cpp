@@ -56,6 +56,13 @@ AboutDialog::AboutDialog(QWidget *parent)
     wrench->setPixmap(Icons::Pixmap(QStringLiteral("kestrix"), wrench->width(), devicePixelRatioF()));
     wrench->setScaledContents(true);
 
+    // What Kestrix is, in the band between the two separators.
+    auto *about = new QLabel(tr("Small everyday tools for writing, calculating and programming"), this);
+    about->setObjectName(QStringLiteral("lblDescription"));
+    about->setAlignment(Qt::AlignCenter);
+    about->setWordWrap(true);
+    Twips::Place(about, 120, 840, 5304, 1260);
+
     auto *version = new QLabel(this);
     version->setObjectName(QStringLiteral("lblVersion"));
     Twips::Place(version, 120, 2520, 2712, 252);

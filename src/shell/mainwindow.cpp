@@ -4,6 +4,7 @@
 #include "catalogue.h"
 #include "recenttools.h"
 #include "toolofferlist.h"
+#include "emptyareahint.h"
 #include "icons.h"
 #include "toolfactory.h"
 #include "tooltreefilter.h"
@@ -11,6 +12,7 @@
 #include "toolwindow.h"
 #include "twips.h"
 #include "userlayout.h"
+#include "windowarranger.h"
 
 #include <QActionGroup>
 #include <QApplication>
@@ -131,8 +133,10 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
     m_lblHSlide->setObjectName(QStringLiteral("lblHSlide"));
     m_lblHSlide->setAutoFillBackground(true);
     Twips::Place(m_lblHSlide, 2400, 0, 72, 5688);
-    // Drawn at the screen's pixel ratio, so the cursor stays sharp at high DPI.
-    m_lblHSlide->setCursor(QCursor(Icons::Pixmap(QStringLiteral("splitter"), 32, devicePixelRatioF())));
+    // The desktop's own resize cursor, and an etched line down the middle
+    // that shows where to take hold.
+    m_lblHSlide->setCursor(Qt::SplitHCursor);
+    m_lblHSlide->setFrameStyle(QFrame::VLine | QFrame::Sunken);
     SetSplitterColour(palette().color(QPalette::Button));
     m_lblHSlide->installEventFilter(this);
 
@@ -151,6 +155,9 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
             tool->Activated();
     });
 
+    m_arranger = new WindowArranger(m_mdiArea);
+    m_emptyHint = new EmptyAreaHint(m_mdiArea);
+
     row->addWidget(m_pctSidebar);
     row->addWidget(m_mdiArea, 1);
     setCentralWidget(central);
@@ -159,6 +166,8 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
 
     BuildMenus();
     BuildToolTree();
+    // The design width, or wider where the font needs it for every caption.
+    SetSidebarWidth(std::max(2460.0, SidebarFitWidth()));
 
     resize(Twips::ToPxX(7368, this), Twips::ToPxY(5688, this));
 }
@@ -194,13 +203,13 @@ void MainWindow::BuildMenus()
 
     m_mnuWindowS = menuBar()->addMenu(QStringLiteral("&Windows"));
     m_mnuWindowS->setObjectName(QStringLiteral("mnuWindowS"));
-    addItem(m_mnuWindowS, "mnuWindowCascade", QStringLiteral("Cascade"),
-            [this] { Cascade(); });
-    addItem(m_mnuWindowS, "mnuWindowTileH", QStringLiteral("Tile Horizontal"),
-            [this] { Tile(Qt::Vertical); });
-    addItem(m_mnuWindowS, "mnuWindowTileV", QStringLiteral("Tile Vertical"),
-            [this] { Tile(Qt::Horizontal); });
-    addItem(m_mnuWindowS, "mnuWindowArrangeIcon", QStringLiteral("Arrange Icons"), [this] {
+    addItem(m_mnuWindowS, "mnuWindowCascade", tr("&Cascade"),
+            [this] { m_arranger->Cascade(); });
+    addItem(m_mnuWindowS, "mnuWindowTileH", tr("Tile &Horizontal"),
+            [this] { m_arranger->Tile(Qt::Vertical); });
+    addItem(m_mnuWindowS, "mnuWindowTileV", tr("Tile &Vertical"),
+            [this] { m_arranger->Tile(Qt::Horizontal); });
+    addItem(m_mnuWindowS, "mnuWindowArrangeIcon", tr("Arrange &Icons"), [this] {
         // Line the minimised windows up along the bottom edge, left to right.
         const QRect area = m_mdiArea->viewport()->rect();
         int x = 0;
@@ -222,7 +231,7 @@ void MainWindow::BuildMenus()
     });
     QAction *sep = m_mnuWindowS->addSeparator();
     sep->setObjectName(QStringLiteral("mnuWindowSep"));
-    addItem(m_mnuWindowS, "mnuWindowsCloseAll", QStringLiteral("Close All"), [this] { CloseAll(); });
+    addItem(m_mnuWindowS, "mnuWindowsCloseAll", tr("Close &All"), [this] { CloseAll(); });
     connect(m_mnuWindowS, &QMenu::aboutToShow, this, [this] { FillWindowList(); });
 
     QMenu *help = menuBar()->addMenu(QStringLiteral("&Help"));
@@ -230,69 +239,6 @@ void MainWindow::BuildMenus()
     addItem(help, "mnuHelpHomePage", QStringLiteral("Visit the Kestrix Homepage"),
             [this] { OpenHomePage(); });
     addItem(help, "mnuHelpAbout", QStringLiteral("About"), [this] { ShowAbout(); });
-}
-
-// Tiling "horizontally" stacks the windows one above the other, each the full
-// width (the windows run along a vertical line); "vertically" sets them side
-// by side, each the full height.
-void MainWindow::Tile(Qt::Orientation stacking)
-{
-    QList<QMdiSubWindow *> shown;
-    for (QMdiSubWindow *f : m_mdiArea->subWindowList(QMdiArea::CreationOrder))
-        if (f->isVisible() && !f->isMinimized())
-            shown << f;
-    if (shown.isEmpty())
-        return;
-    const QRect area = m_mdiArea->viewport()->rect();
-    const int n = int(shown.size());
-    for (int i = 0; i < n; ++i) {
-        shown[i]->showNormal();
-        if (stacking == Qt::Vertical) {
-            const int h = area.height() / n;
-            shown[i]->setGeometry(0, i * h, area.width(), h);
-        } else {
-            const int w = area.width() / n;
-            shown[i]->setGeometry(i * w, 0, w, area.height());
-        }
-    }
-}
-
-// Qt's own cascade sizes the windows by their size hints, which shrinks tool
-// windows that place their controls by hand to a bare title bar. This one
-// keeps each window's size and only staggers the windows, each one title bar
-// further down and to the right, with the active window last and on top.
-void MainWindow::Cascade()
-{
-    QList<QMdiSubWindow *> frames;
-    QMdiSubWindow *active = m_mdiArea->activeSubWindow();
-    for (QMdiSubWindow *f : m_mdiArea->subWindowList(QMdiArea::CreationOrder))
-        if (f->isVisible() && !f->isMinimized() && f != active)
-            frames << f;
-    if (active && active->isVisible() && !active->isMinimized())
-        frames << active;
-    if (frames.isEmpty())
-        return;
-
-    QStyleOptionTitleBar option;
-    option.initFrom(frames.first());
-    const int step = std::max(1, frames.first()->style()->pixelMetric(
-                                     QStyle::PM_TitleBarHeight, &option, frames.first()));
-    const QRect area = m_mdiArea->viewport()->rect();
-    // Start over at the top left once the staircase reaches half the area.
-    const int perRun = std::max(1, std::min(area.width(), area.height()) / 2 / step);
-    for (int i = 0; i < int(frames.size()); ++i) {
-        QMdiSubWindow *f = frames[i];
-        if (f->isMaximized())
-            f->showNormal();
-        const int offset = (i % perRun) * step;
-        const QSize keep = f->size();
-        const int w = std::max(f->minimumWidth(), std::min(keep.width(), area.width() - offset));
-        const int h = std::max(f->minimumHeight(), std::min(keep.height(), area.height() - offset));
-        f->setGeometry(offset, offset, w, h);
-        f->raise();
-    }
-    if (active)
-        m_mdiArea->setActiveSubWindow(active);
 }
 
 void MainWindow::FillWindowList()
@@ -395,18 +341,10 @@ ToolWindow *MainWindow::OpenTool(const QString &treeKey)
         return nullptr;
     RecentTools::Remember(treeKey);
     window->SetWindowType(tool->windowType);
-    QMdiSubWindow *frame = AddToolWindow(window, [window, type = tool->windowType](QMdiSubWindow *placed) {
-        QStyleOptionTitleBar option;
-        option.initFrom(placed);
-        const int captionHeight =
-            placed->style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, placed);
-        if (const auto size = Catalogue::AppliedDefaultSize(type, captionHeight,
-                                                            Twips::PerPixelY(placed)))
-            placed->resize(Twips::ToPxX(size->width, placed), Twips::ToPxY(size->height, placed));
-        else if (const auto design = window->DesignSize())
-            placed->resize(Twips::ToPxX(design->width(), placed),
-                           Twips::ToPxY(design->height(), placed));
+    QMdiSubWindow *frame = AddToolWindow(window, [this, window](QMdiSubWindow *placed) {
+        placed->resize(OpeningSize(placed, window));
     });
+    m_arranger->Adopt(frame, frame->size(), true);
     frame->show();
     m_mdiArea->setActiveSubWindow(frame);
     return window;
@@ -421,6 +359,19 @@ ToolWindow *MainWindow::OpenToolWithValue(int windowType, const ToolValue &value
     if (window)
         window->TakeValue(value);
     return window;
+}
+
+QSize MainWindow::OpeningSize(QMdiSubWindow *frame, const ToolWindow *window) const
+{
+    QStyleOptionTitleBar option;
+    option.initFrom(frame);
+    const int captionHeight = frame->style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, frame);
+    if (const auto size = Catalogue::AppliedDefaultSize(window->GetWindowType(), captionHeight,
+                                                        Twips::PerPixelY(frame)))
+        return QSize(Twips::ToPxX(size->width, frame), Twips::ToPxY(size->height, frame));
+    if (const auto design = window->DesignSize())
+        return QSize(Twips::ToPxX(design->width(), frame), Twips::ToPxY(design->height(), frame));
+    return frame->size();
 }
 
 ToolWindow *MainWindow::ReopenWindow(const std::shared_ptr<LayoutRecord> &record)
@@ -442,6 +393,7 @@ ToolWindow *MainWindow::ReopenWindow(const std::shared_ptr<LayoutRecord> &record
     });
     window->SetInLayout(true);
     window->SetWindow(record);
+    m_arranger->Adopt(frame, OpeningSize(frame, window), false);
     frame->show();
     return window;
 }
@@ -460,6 +412,11 @@ QMdiSubWindow *MainWindow::AddToolWindow(ToolWindow *window,
     m_openWindows.Register(window);
     connect(window, &ToolWindow::SendRequested, this,
             [this](int windowType, const ToolValue &value) { OpenToolWithValue(windowType, value); });
+    // The list lets the window go first; then the hint may come back. Tied
+    // to the list, the hint is left alone once the main window is going.
+    connect(window, &ToolWindow::Unloaded, &m_openWindows, [this] { UpdateEmptyHint(); });
+    connect(window, &QObject::destroyed, &m_openWindows, [this] { UpdateEmptyHint(); });
+    UpdateEmptyHint();
     const QString caption = window->windowTitle();
     window->setWindowTitle(QString());
     QMdiSubWindow *frame = m_mdiArea->addSubWindow(window);
@@ -470,12 +427,40 @@ QMdiSubWindow *MainWindow::AddToolWindow(ToolWindow *window,
     return frame;
 }
 
+void MainWindow::UpdateEmptyHint()
+{
+    m_emptyHint->setVisible(m_openWindows.Count() == 0);
+}
+
 void MainWindow::SetSetup(std::unique_ptr<UserLayout> setup)
 {
     m_setup = std::move(setup);
 }
 
 double MainWindow::SidebarWidth() const { return Twips::FromPxX(m_pctSidebar->width(), this); }
+
+double MainWindow::SidebarFitWidth() const
+{
+    // Every caption as the tree draws it when all categories are open: its
+    // indentation, picture and text.
+    int widest = 0;
+    const int indent = m_tvTools->indentation();
+    const int rootIndent = m_tvTools->rootIsDecorated() ? indent : 0;
+    for (int i = 0; i < m_tvTools->topLevelItemCount(); ++i) {
+        QTreeWidgetItem *node = m_tvTools->topLevelItem(i);
+        widest = std::max(widest, rootIndent + m_tvTools->sizeHintForIndex(
+                                                   m_tvTools->model()->index(i, 0)).width());
+        const QModelIndex parent = m_tvTools->model()->index(i, 0);
+        for (int j = 0; j < node->childCount(); ++j)
+            widest = std::max(widest, rootIndent + indent
+                                          + m_tvTools->sizeHintForIndex(
+                                              m_tvTools->model()->index(j, 0, parent)).width());
+    }
+    // The tree's frame, and a vertical scroll bar that the open tree may need.
+    const int bar = m_tvTools->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_tvTools);
+    const int tree = widest + 2 * m_tvTools->frameWidth() + bar;
+    return Twips::Left(m_tvTools) + Twips::FromPxX(tree, this) + Twips::Width(m_lblHSlide);
+}
 
 void MainWindow::SetSidebarWidth(double twips)
 {
@@ -526,6 +511,15 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
         if (key->key() == Qt::Key_K && key->modifiers() == Qt::ControlModifier
             && watched->isWidgetType() && static_cast<QWidget *>(watched)->window() == this) {
             FocusToolFilter();
+            return true;
+        }
+        // Ctrl+F4 closes the active tool window whatever the desktop's own
+        // keys for closing are (where they hold it, the frame has closed
+        // the window before the key gets here).
+        if (key->key() == Qt::Key_F4 && key->modifiers() == Qt::ControlModifier
+            && watched->isWidgetType() && static_cast<QWidget *>(watched)->window() == this) {
+            if (QMdiSubWindow *active = m_mdiArea->activeSubWindow())
+                active->close();
             return true;
         }
     }
@@ -647,7 +641,12 @@ QString MainWindow::HomePageUrl()
 
 void MainWindow::OpenHomePage()
 {
-    QDesktopServices::openUrl(QUrl(HomePageUrl()));
+    const QString url = HomePageUrl();
+    if (!QDesktopServices::openUrl(QUrl(url)))
+        ToolUi::ShowMessage(this,
+                            tr("No web browser could be started for the Kestrix home page. "
+                               "Its address is:\n\n%1").arg(url),
+                            QMessageBox::Information, QMessageBox::Ok);
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)

@@ -18,9 +18,11 @@ class QMenu;
 class QTreeWidget;
 class QTreeWidgetItem;
 class ToolOfferList;
+class EmptyAreaHint;
 class ToolWindow;
 class UserLayout;
 class LayoutRecord;
+class WindowArranger;
 
 class MainWindow : public QMainWindow
 {
@@ -81,10 +83,14 @@ private:
     void BuildMenus();
     void SidebarLayout();
     void FillWindowList();
-    void Tile(Qt::Orientation stacking);
-    void Cascade();
     void SetSplitterColour(const QColor &colour);
     void openSelected();
+    // The outer size a window opens at from the tree: its type's default
+    // size, else its design size.
+    QSize OpeningSize(QMdiSubWindow *frame, const ToolWindow *window) const;
+    // The sidebar width in twips at which the tree shows every caption whole.
+    double SidebarFitWidth() const;
+    void UpdateEmptyHint();
 
     OpenWindows m_openWindows;
     std::unique_ptr<UserLayout> m_setup;
@@ -95,6 +101,8 @@ private:
     ToolOfferList *m_offers = nullptr;
     QLabel *m_lblHSlide = nullptr;
     QMdiArea *m_mdiArea = nullptr;
+    WindowArranger *m_arranger = nullptr;
+    EmptyAreaHint *m_emptyHint = nullptr;
     QMenu *m_mnuWindowS = nullptr;
     QList<QAction *> m_windowListActions;
 

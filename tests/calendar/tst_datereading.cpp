@@ -67,6 +67,8 @@ private slots:
     void readsWhatEachLocaleWrites();
     void looksNoFurtherThanTheCap();
     void anyTextGivesAValidMomentOrNone();
+    void theExampleIsReadBack_data();
+    void theExampleIsReadBack();
 
 private:
     void check();
@@ -368,6 +370,34 @@ void DateReadingTest::anyTextGivesAValidMomentOrNone()
         }
     }
     QVERIFY(read > 0); // the mix does produce dates, so the checks above ran
+}
+
+void DateReadingTest::theExampleIsReadBack_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("example"); // empty: any text that reads back
+    QTest::newRow("en_US") << UnitedStates << QStringLiteral("12/31/2026");
+    QTest::newRow("de_DE") << Germany << QStringLiteral("31.12.2026");
+    // The C locale reads numeric dates day first, whatever it writes.
+    QTest::newRow("C") << QLocale::c() << QStringLiteral("31/12/2026");
+    for (const char *name : {"en_GB", "fr_FR", "nl_NL", "hu_HU", "zh_CN", "ja_JP", "ko_KR", "ar_EG",
+                             "fa_IR"})
+        QTest::newRow(name) << QLocale(QString::fromLatin1(name)) << QString();
+}
+
+// The placeholder of a date field: what a user of the locale would type, and
+// what the reader then reads as that very date.
+void DateReadingTest::theExampleIsReadBack()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, example);
+    for (const QDate date : {QDate(2026, 12, 31), QDate(2027, 1, 2), QDate(1999, 3, 11)}) {
+        const QString text = DateReading::Example(date, locale);
+        const auto read = Parse(text, locale);
+        QVERIFY2(read && read->date == date, qPrintable(text));
+        if (!example.isEmpty() && date == QDate(2026, 12, 31))
+            QCOMPARE(text, example);
+    }
 }
 
 KESTRIX_TEST_MAIN(DateReadingTest);

@@ -10,12 +10,14 @@
 #include "twips.h"
 
 #include <QClipboard>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QStandardPaths>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QToolTip>
 #include <QTreeWidget>
 #include <QWindow>
 #include <QTest>
@@ -266,6 +268,63 @@ private slots:
         w.doubleClick(a1);
         QCOMPARE(ChecklistWindow::StateOf(a1), QStringLiteral("False"));
         QVERIFY(!w.tree->viewport()->findChild<QLineEdit *>());
+    }
+
+    void aClickOnTheCheckImageTicks()
+    {
+        Window w;
+        QTreeWidgetItem *a = w.add(w.form->Root(), "A");
+        w.add(a, "a1");
+        QTreeWidgetItem *b = w.add(w.form->Root(), "B");
+        auto *tree = static_cast<ChecklistTree *>(w.tree);
+        auto imagePoint = [&](QTreeWidgetItem *item) {
+            const QRect row = tree->visualItemRect(item);
+            for (int x = row.left(); x <= row.right(); ++x)
+                if (tree->ImageAt(QPoint(x, row.center().y())) == item)
+                    return QPoint(x + 2, row.center().y());
+            return QPoint();
+        };
+        auto click = [&](QPoint at) {
+            QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, at);
+            QTest::qWait(QApplication::doubleClickInterval() + 50);
+        };
+        const QPoint bImage = imagePoint(b);
+        QVERIFY(!bImage.isNull());
+        click(bImage);
+        QCOMPARE(ChecklistWindow::StateOf(b), QStringLiteral("True"));
+        // Now selected, a click on the image ticks again and starts no edit.
+        click(bImage);
+        QCOMPARE(ChecklistWindow::StateOf(b), QStringLiteral("False"));
+        QVERIFY(!tree->viewport()->findChild<QLineEdit *>());
+        // A click on the text only selects.
+        tree->setCurrentItem(a);
+        click(tree->visualItemRect(b).center() + QPoint(20, 0));
+        QCOMPARE(tree->currentItem(), b);
+        QCOMPARE(ChecklistWindow::StateOf(b), QStringLiteral("False"));
+        // A task with sub-tasks takes no tick from its image.
+        const QStringList before = w.dump();
+        const QPoint aImage = imagePoint(a);
+        QVERIFY(!aImage.isNull());
+        click(aImage);
+        QCOMPARE(w.dump(), before);
+    }
+
+    void aTaskCutOffShowsItsWholeTextAsTooltip()
+    {
+        Window w;
+        const QString longText = QString(u'w').repeated(200);
+        QTreeWidgetItem *cut = w.add(w.form->Root(), longText);
+        QTreeWidgetItem *whole = w.add(w.form->Root(), "Short");
+        auto tipAt = [&](QTreeWidgetItem *item) {
+            QToolTip::hideText();
+            const QPoint at = w.tree->visualItemRect(item).center();
+            QHelpEvent help(QEvent::ToolTip, at, w.tree->viewport()->mapToGlobal(at));
+            QApplication::sendEvent(w.tree->viewport(), &help);
+            return QToolTip::isVisible() ? QToolTip::text() : QString();
+        };
+        // The whole first: a tip once shown fades out only after a while.
+        QCOMPARE(tipAt(whole), QString());
+        QCOMPARE(tipAt(cut), longText);
     }
 
     void quotesBecomeApostrophes_data()

@@ -22,6 +22,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMessageBox>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QTest>
@@ -162,10 +163,46 @@ private slots:
         QCOMPARE(units->text(0), QStringLiteral("Unit Conversions"));
         QCOMPARE(units->child(4)->text(0), QStringLiteral("Angles"));
         QCOMPARE(units->child(5)->text(0), QStringLiteral("Volume"));
-        // Without a layout file the sidebar keeps its design width, and the
-        // layout takes that width at the first sidebar layout.
+        // Without a layout file the layout takes the sidebar's width at the
+        // first sidebar layout.
+        QCOMPARE(m_main->Setup()->SidebarWidth(), qint16(qRound(m_main->SidebarWidth())));
+    }
+
+    void theSidebarShowsEveryCaptionWhole()
+    {
+        // Without a width from the layout: never narrower than the design
+        // width, and wide enough that the open tree shows every caption
+        // whole, with no scroll bar sideways.
+        QVERIFY(m_main->SidebarWidth() >= 2460 - 15);
+        QTreeWidget *tree = m_main->ToolTree();
+        tree->expandAll();
+        QApplication::processEvents();
+        QVERIFY(!tree->horizontalScrollBar()->isVisible());
+        const QFontMetrics fm(tree->font());
+        for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+            for (int j = 0; j < tree->topLevelItem(i)->childCount(); ++j) {
+                QTreeWidgetItem *item = tree->topLevelItem(i)->child(j);
+                const QRect shown = tree->visualItemRect(item);
+                QVERIFY2(shown.right() < tree->viewport()->width(), qPrintable(item->text(0)));
+                QVERIFY2(shown.width() >= fm.horizontalAdvance(item->text(0)), qPrintable(item->text(0)));
+            }
+        }
+        // A width from the layout still applies as it stands.
+        m_main->SetSidebarWidth(2460);
         QCOMPARE(qRound(m_main->SidebarWidth()), 2460);
-        QCOMPARE(m_main->Setup()->SidebarWidth(), qint16(2460));
+    }
+
+    void theSplitterShowsWhereToTakeHold()
+    {
+        QLabel *slide = m_main->findChild<QLabel *>("lblHSlide");
+        QCOMPARE(slide->cursor().shape(), Qt::SplitHCursor);
+        // A line down its middle stands out from the sidebar around it.
+        const QImage look = slide->grab().toImage();
+        const QColor face = m_main->findChild<QWidget *>("pctSidebar")->palette().color(QPalette::Window);
+        bool line = false;
+        for (int x = 0; x < look.width(); ++x)
+            line = line || look.pixelColor(x, look.height() / 2) != face;
+        QVERIFY(line);
     }
 
     void categoryImageFollowsExpansion()
@@ -316,8 +353,9 @@ private slots:
         for (QAction *act : menu->actions())
             if (!act->isCheckable())
                 fixed << (act->isSeparator() ? QStringLiteral("-") : act->text());
-        QCOMPARE(fixed.mid(0, 6), (QStringList{"Cascade", "Tile Horizontal", "Tile Vertical",
-                                               "Arrange Icons", "-", "Close All"}));
+        // Each item has a letter of its own for the keyboard.
+        QCOMPARE(fixed.mid(0, 6), (QStringList{"&Cascade", "Tile &Horizontal", "Tile &Vertical",
+                                               "Arrange &Icons", "-", "Close &All"}));
     }
 
     void tilingStacksOrSetsSideBySide()
@@ -457,6 +495,7 @@ private slots:
         list->SetFileName(QStringLiteral("/home/anna/lists/week.tcl"));
         text->SubWindow()->setGeometry(8, 8, 5500 / 15, 4101 / 15 + 1); // 120, 120, 5500, 4110
         list->SubWindow()->setGeometry(40, 32, 6165 / 15, 5850 / 15);
+        m_main->SetSidebarWidth(2460);
         action(m_main.get(), "mnuLayoutSave")->trigger();
         QCOMPARE(readBytes(m_layoutPath),
                  QByteArray("2\r\n0,120,120,5490,4110,\"\"\r\n"
@@ -551,24 +590,24 @@ private slots:
     {
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<QList<int>>("types");
-        QTest::addColumn<int>("sidebar");
+        QTest::addColumn<int>("sidebar"); // 0: none from the layout
         QTest::newRow("two windows, wide sidebar")
             << QByteArray("2\r\n18,0,0,5664,1848,\"\"\r\n33,600,480,6000,5000,\"a.tcl\"\r\n3000\r\n")
             << QList<int>{18, 33} << 3000;
         QTest::newRow("sidebar line missing")
-            << QByteArray("1\r\n18,0,0,5664,1848,\"\"\r\n") << QList<int>{18} << 2460;
-        QTest::newRow("sidebar 0") << QByteArray("0\r\n0\r\n") << QList<int>{} << 2460;
+            << QByteArray("1\r\n18,0,0,5664,1848,\"\"\r\n") << QList<int>{18} << 0;
+        QTest::newRow("sidebar 0") << QByteArray("0\r\n0\r\n") << QList<int>{} << 0;
         QTest::newRow("unknown window type opens nothing")
             << QByteArray("2\r\n99,0,0,100,100,\"\"\r\n-1,0,0,1,1,\"\"\r\n2460\r\n") << QList<int>{} << 2460;
         QTest::newRow("damaged first line") << QByteArray("x\r\n18,0,0,1,1,\"\"\r\n3000\r\n")
-                                            << QList<int>{} << 2460;
+                                            << QList<int>{} << 0;
         QTest::newRow("lines without a window type open nothing")
             << QByteArray("3\r\n\r\nx,1,1,1,1,\"\"\r\n18,0,0,5664,1848,\"\"\r\n3000\r\n")
             << QList<int>{18} << 3000;
         QTest::newRow("empty lines under a count open nothing")
             << "2000\r\n" + QByteArray("\r\n").repeated(2000) + "3000\r\n" << QList<int>{} << 3000;
         QTest::newRow("record cut short opens at type 0")
-            << QByteArray("1\r\n0,15") << QList<int>{0} << 2460;
+            << QByteArray("1\r\n0,15") << QList<int>{0} << 0;
     }
 
     void startUpReopensTheLayout()
@@ -576,6 +615,9 @@ private slots:
         QFETCH(QByteArray, file);
         QFETCH(QList<int>, types);
         QFETCH(int, sidebar);
+        // No width from the layout: the width a start without one gives.
+        if (sidebar == 0)
+            sidebar = qRound(m_main->SidebarWidth());
         m_main.reset();
         writeBytes(m_layoutPath, file);
         m_main = Startup::Start();
@@ -610,6 +652,35 @@ private slots:
         QCOMPARE(version, QStringLiteral("version 1.0.6"));
         QVERIFY(closed);
         QVERIFY(MainWindow::HomePageUrl().endsWith("/kestrix/"));
+    }
+
+    void theAboutBoxSaysWhatKestrixIs()
+    {
+        QString description;
+        whenModal([&](QWidget *w) {
+            auto *label = w->findChild<QLabel *>("lblDescription");
+            description = label && label->isVisible() ? label->text() : QString();
+            QTest::keyClick(w, Qt::Key_Return);
+        });
+        action(m_main.get(), "mnuHelpAbout")->trigger();
+        QCOMPARE(description, QStringLiteral("Small everyday tools for writing, calculating and programming"));
+    }
+
+    void aHomePageThatCannotBeOpenedSaysWhereItIs()
+    {
+        // No program on the path to start a browser with.
+        const QByteArray path = qgetenv("PATH");
+        QTemporaryDir empty;
+        qputenv("PATH", QFile::encodeName(empty.path()));
+        const QByteArray browser = qgetenv("BROWSER");
+        qunsetenv("BROWSER");
+        MessageCatcher catcher;
+        m_main->OpenHomePage();
+        qputenv("PATH", path);
+        if (!browser.isNull())
+            qputenv("BROWSER", browser);
+        QCOMPARE(catcher.seen.size(), 1);
+        QVERIFY2(catcher.seen[0].text.contains(MainWindow::HomePageUrl()), qPrintable(catcher.seen[0].text));
     }
 
     void copyOfAnEmptyTextEmptiesTheClipboard()

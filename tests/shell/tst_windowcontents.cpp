@@ -489,6 +489,8 @@ private slots:
         ToolWindow *upper = m_main->OpenTool(u"text-upper"_s);
         upper->SubWindow()->setGeometry(8, 8, 5505 / 15, 4185 / 15);
         typeLines(child<QPlainTextEdit>(upper, u"txtFrom"_s), {u"private"_s});
+        // The design width of the sidebar, not the one that fits this font.
+        m_main->SetSidebarWidth(2460);
         MessageCatcher catcher;
         save();
         QCOMPARE(catcher.seen.size(), 0);

@@ -3,6 +3,7 @@
 #include "datewords.h"
 
 #include <QDateTime>
+#include <QStringList>
 #include <algorithm>
 #include <span>
 #include <vector>
@@ -448,6 +449,37 @@ Moment FromDateTime(const QDateTime &dateTime)
 {
     const QTime t = dateTime.time();
     return Moment{dateTime.date(), QTime(t.hour(), t.minute(), t.second())};
+}
+
+QString Example(const QDate &date, const QLocale &locale)
+{
+    auto readsBack = [&](const QString &text) {
+        const auto moment = Parse(text, locale);
+        return moment && moment->date == date;
+    };
+    QChar separator = u'/';
+    for (const QChar c : locale.dateFormat(QLocale::ShortFormat)) {
+        if (c == u'/' || c == u'-' || c == u'.') {
+            separator = c;
+            break;
+        }
+    }
+    const QString day = QString::number(date.day());
+    const QString month = QString::number(date.month());
+    const QString year = QString::number(date.year());
+    QStringList fields;
+    switch (DateWords::ForLocale(locale)->NumericOrder()) {
+    case DateWords::Order::DayMonthYear: fields = {day, month, year}; break;
+    case DateWords::Order::MonthDayYear: fields = {month, day, year}; break;
+    case DateWords::Order::YearMonthDay: fields = {year, month, day}; break;
+    }
+    const QString numeric = fields.join(separator);
+    if (readsBack(numeric))
+        return numeric;
+    const QString shortForm = locale.toString(date, QLocale::ShortFormat);
+    if (readsBack(shortForm))
+        return shortForm;
+    return date.toString(Qt::ISODate);
 }
 
 } // namespace DateReading

@@ -45,6 +45,12 @@ constexpr qsizetype MaxLength = 200;
 // The moment the text names, or nothing. Pure; linear in the text.
 std::optional<Moment> Parse(const QString &text, const QLocale &locale);
 
+// The date written as a user of the locale would type it and the reader
+// reads it back: its numbers in the locale's order with the locale's
+// separator ("12/31/2026", "31.12.2026", "2026/12/31"; "31/12/2026" where the
+// locale writes no numeric dates), else the locale's short form, else ISO.
+QString Example(const QDate &date, const QLocale &locale);
+
 // The moment of a local date and time, to the second.
 Moment FromDateTime(const QDateTime &dateTime);
 

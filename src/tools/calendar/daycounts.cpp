@@ -52,6 +52,30 @@ bool CountsDown(Tool tool)
     return tool == Tool::TimeUntil;
 }
 
+QString LongestResult(Tool tool, const QLocale &locale)
+{
+    switch (tool) {
+    case Tool::Weekday: {
+        QString longest;
+        // 7 to 13 January 2030 run from Monday to Sunday.
+        for (int day = 7; day <= 13; ++day) {
+            const QString name = WeekdayOf({QDate(2030, 1, day)}, locale);
+            if (name.size() > longest.size())
+                longest = name;
+        }
+        return longest;
+    }
+    case Tool::DayOfYear:
+        // The last second of a leap year: 15 significant digits.
+        return DayOfYear({QDate(2004, 12, 31), QTime(23, 59, 59)}, locale);
+    case Tool::WeekNumber:
+        return QString::number(WeekNumber(QDate(2000, 12, 31)));
+    case Tool::TimeUntil:
+        return Spans::LongestOrdinarySpan();
+    }
+    return QString();
+}
+
 QString Result(Tool tool, const QString &text, const QLocale &locale, const QDateTime &now)
 {
     if (tool == Tool::TimeUntil)

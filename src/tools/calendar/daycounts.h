@@ -42,6 +42,10 @@ std::optional<ToolSetup> ToolOf(int windowType);
 // every second.
 bool CountsDown(Tool tool);
 
+// The longest result text a tool gives for ordinary dates (within a century
+// of today), in the locale's language, for a window to make room for.
+QString LongestResult(Tool tool, const QLocale &locale);
+
 // The result text of a tool for the typed text: empty when the text is not a
 // date or the result cannot be written. `now` is used by TimeUntil only.
 QString Result(Tool tool, const QString &text, const QLocale &locale, const QDateTime &now);

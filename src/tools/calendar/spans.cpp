@@ -32,6 +32,12 @@ QString FormatSpan(qint64 seconds, DayCount count)
         .arg(rest % 60);
 }
 
+QString LongestOrdinarySpan()
+{
+    // A hundred years (36524 days) back, less one second.
+    return FormatSpan(-(36525 * SecondsPerDay - 1));
+}
+
 QString TimeUntil(const QString &text, const QLocale &locale, const QDateTime &now)
 {
     const auto moment = DateReading::Parse(text, locale);

@@ -20,6 +20,10 @@ enum class DayCount { Int16, Int32 };
 // plural for 1. Empty when the whole days do not fit the day count.
 QString FormatSpan(qint64 seconds, DayCount count = DayCount::Int32);
 
+// The longest span text of two moments within a century of each other, the
+// widest a span of ordinary dates is written.
+QString LongestOrdinarySpan();
+
 // The span from now (to the second) until the moment the text names; empty
 // when the text is not a date or the days do not fit 16 bits.
 QString TimeUntil(const QString &text, const QLocale &locale, const QDateTime &now);

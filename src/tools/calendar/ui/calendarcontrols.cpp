@@ -1,9 +1,11 @@
 #include "calendarcontrols.h"
 
 #include "controls.h"
+#include "datereading.h"
 #include "toolui.h"
 #include "twips.h"
 
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -40,6 +42,11 @@ QLineEdit *MakeDateBox(QWidget *parent, const char *name, double top)
 {
     auto *box = new DateBox(parent);
     box->setObjectName(QLatin1String(name));
+    // What the reader takes, in the user's locale: the order of day, month
+    // and year is nowhere else to be seen.
+    const QDate example(QDate::currentDate().year(), 12, 31);
+    box->setPlaceholderText(QCoreApplication::translate("CalendarControls", "e.g. %1")
+                                .arg(DateReading::Example(example, QLocale())));
     Twips::Place(box, Margin, top, 4092, 312);
     return box;
 }

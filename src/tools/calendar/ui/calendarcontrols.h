@@ -11,8 +11,9 @@ namespace CalendarControls {
 QLabel *MakeLabel(QWidget *parent, const char *name, const QString &text, double top,
                   double width);
 
-// A date field (4092 x 312 twips at the left margin). Unlike most inputs it
-// does not select its text on focus: a date is mostly corrected, not retyped.
+// A date field (4092 x 312 twips at the left margin), showing an example
+// date of the user's locale while it is empty. Unlike most inputs it does
+// not select its text on focus: a date is mostly corrected, not retyped.
 QLineEdit *MakeDateBox(QWidget *parent, const char *name, double top);
 
 // The read-only result box (3792 x 288 twips) right of the copy button.

@@ -4,6 +4,7 @@
 #include "resizerule.h"
 #include "toolui.h"
 #include "twips.h"
+#include "windowfit.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -48,6 +49,7 @@ void DateCalculatorWindow::SetWindowType(int type)
         setWindowTitle(QLatin1String(setup->caption));
         lblResult->setText(QLatin1String(setup->resultLabel));
         m_tool = setup->tool;
+        WindowFit::SetLongestResult(txtResult, DayCounts::LongestResult(setup->tool, QLocale()));
     } else {
         m_tool.reset();
     }

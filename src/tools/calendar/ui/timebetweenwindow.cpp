@@ -5,6 +5,7 @@
 #include "spans.h"
 #include "toolui.h"
 #include "twips.h"
+#include "windowfit.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -26,6 +27,7 @@ TimeBetweenWindow::TimeBetweenWindow(QWidget *parent) : ToolWindow(parent)
                                        [this] { return txtResult->text(); });
     Twips::Place(cmdResult, 120, 1740, 312, 312);
     txtResult = CalendarControls::MakeResultBox(this, 1740);
+    WindowFit::SetLongestResult(txtResult, Spans::LongestOrdinarySpan());
     setTabOrder(txtDate1, txtDate2);
     setTabOrder(txtDate2, cmdResult);
     setTabOrder(cmdResult, txtResult);

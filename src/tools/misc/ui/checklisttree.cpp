@@ -3,14 +3,17 @@
 #include "checklist.h"
 #include "toolui.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDrag>
 #include <QDragEnterEvent>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPainter>
 #include <QStyledItemDelegate>
+#include <QToolTip>
 
 namespace {
 
@@ -35,6 +38,31 @@ public:
             model->setData(index, *text, Qt::EditRole);
     }
 
+    // Where a task's state image stands, in the view's coordinates.
+    QRect ImageRect(const QStyleOptionViewItem &base, const QModelIndex &index) const
+    {
+        QStyleOptionViewItem option = base;
+        initStyleOption(&option, index);
+        const QWidget *view = option.widget;
+        QStyle *style = view ? view->style() : QApplication::style();
+        return style->subElementRect(QStyle::SE_ItemViewItemDecoration, &option, view);
+    }
+
+    // A task whose text is cut off shows all of it as its tooltip.
+    bool helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
+                   const QModelIndex &index) override
+    {
+        if (event->type() != QEvent::ToolTip)
+            return QStyledItemDelegate::helpEvent(event, view, option, index);
+        const QRect shown = option.rect.intersected(view->viewport()->rect());
+        if (sizeHint(option, index).width() > shown.width())
+            QToolTip::showText(event->globalPos(), index.data(Qt::DisplayRole).toString(),
+                               view->viewport(), shown);
+        else
+            QToolTip::hideText();
+        return true;
+    }
+
 private:
     ChecklistTree *m_tree;
 };
@@ -55,7 +83,8 @@ ChecklistTree::ChecklistTree(QWidget *parent) : QTreeWidget(parent)
     // A click on the selected task starts an edit of its label, a double
     // click ticks it instead.
     setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);
-    setItemDelegate(new LabelDelegate(this));
+    m_delegate = new LabelDelegate(this);
+    setItemDelegate(m_delegate);
     setDragEnabled(true);
     setAcceptDrops(true);
     viewport()->setAcceptDrops(true);
@@ -103,11 +132,66 @@ QItemSelectionModel::SelectionFlags ChecklistTree::selectionCommand(const QModel
     return command;
 }
 
+QTreeWidgetItem *ChecklistTree::ImageAt(QPoint at) const
+{
+    const QModelIndex index = indexAt(at);
+    if (!index.isValid())
+        return nullptr;
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    option.rect = visualRect(index);
+    return static_cast<LabelDelegate *>(m_delegate)->ImageRect(option, index).contains(at)
+        ? itemFromIndex(index)
+        : nullptr;
+}
+
 void ChecklistTree::mousePressEvent(QMouseEvent *event)
 {
+    const QPoint at = event->position().toPoint();
     if (onMouseDown)
-        onMouseDown(itemAt(event->position().toPoint()));
+        onMouseDown(itemAt(at));
+    QTreeWidgetItem *image = event->button() == Qt::LeftButton && event->modifiers() == Qt::NoModifier
+        ? ImageAt(at)
+        : nullptr;
+    m_pressedImage = image ? QPersistentModelIndex(indexFromItem(image)) : QPersistentModelIndex();
     QTreeWidget::mousePressEvent(event);
+}
+
+void ChecklistTree::mouseReleaseEvent(QMouseEvent *event)
+{
+    QTreeWidgetItem *pressed = m_pressedImage.isValid() ? itemFromIndex(m_pressedImage) : nullptr;
+    m_pressedImage = QPersistentModelIndex();
+    const bool dragged = state() == DraggingState;
+    QTreeWidget::mouseReleaseEvent(event);
+    // A click on the state image ticks the task as a double-click does.
+    if (pressed && !dragged && event->button() == Qt::LeftButton
+        && ImageAt(event->position().toPoint()) == pressed && onTick)
+        onTick(pressed);
+}
+
+void ChecklistTree::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    // The second click of a double-click on the image of a task without
+    // sub-tasks is one more click on it: it ticks again, and nothing else.
+    QTreeWidgetItem *image = event->button() == Qt::LeftButton ? ImageAt(event->position().toPoint())
+                                                               : nullptr;
+    if (image && image->childCount() == 0) {
+        m_pressedImage = QPersistentModelIndex(indexFromItem(image));
+        event->accept();
+        return;
+    }
+    QTreeWidget::mouseDoubleClickEvent(event);
+}
+
+bool ChecklistTree::edit(const QModelIndex &index, EditTrigger trigger, QEvent *event)
+{
+    // A click on the image of the selected task ticks it; only a click on its
+    // text starts an edit of its label.
+    if (trigger == SelectedClicked && event
+        && (event->type() == QEvent::MouseButtonRelease || event->type() == QEvent::MouseButtonPress)
+        && ImageAt(static_cast<QMouseEvent *>(event)->position().toPoint()))
+        return false;
+    return QTreeWidget::edit(index, trigger, event);
 }
 
 void ChecklistTree::keyPressEvent(QKeyEvent *event)

@@ -30,7 +30,8 @@ public:
     // An in-place edit ended with a text; returns the text to take, or
     // nothing to keep the old one.
     std::function<std::optional<QString>(const QString &typed)> onLabelEdited;
-    // Space on a task: the keyboard's way to tick it.
+    // Space on a task, or a click on its state image: ticks it as a
+    // double-click does.
     std::function<void(QTreeWidgetItem *task)> onTick;
 
     QModelIndex IndexOf(QTreeWidgetItem *item) const { return indexFromItem(item); }
@@ -48,10 +49,16 @@ public:
     // taken here.
     QMimeData *DragData() const;
 
+    // The task whose state image stands at this point of the viewport.
+    QTreeWidgetItem *ImageAt(QPoint at) const;
+
 protected:
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex &index,
                                                          const QEvent *event) const override;
     void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    bool edit(const QModelIndex &index, EditTrigger trigger, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void startDrag(Qt::DropActions supportedActions) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
@@ -65,5 +72,7 @@ private:
     void setDropTarget(QTreeWidgetItem *item);
 
     QTreeWidgetItem *m_dropTarget = nullptr;
+    QPersistentModelIndex m_pressedImage; // the task whose image the mouse went down on
+    QAbstractItemDelegate *m_delegate = nullptr;
     QByteArray m_token;
 };

@@ -6,6 +6,7 @@
 #include "twips.h"
 #include "webloader.h"
 #include "webpart.h"
+#include "windowfit.h"
 
 #include <QFileInfo>
 #include <QPlainTextEdit>
@@ -37,6 +38,8 @@ SuggestWindow::SuggestWindow(QWidget *parent) : ToolWindow(parent)
         wb = m_browser->Widget();
         wb->setObjectName(QStringLiteral("wb"));
         Twips::Place(wb, 60, 60, 6312, 4092);
+        // A page scrolls in a small browser.
+        WindowFit::SetUsableSize(wb, 3000, 1800);
         m_browser->SetLocalPage(LocalPage());
         m_browser->onLoadFinished = [this](const QUrl &url, bool ok) { LoadEnded(url, ok); };
         // Until the dropped browser is gone, what it still reports is ignored.
@@ -135,6 +138,7 @@ void SuggestWindow::ShowProblem(const QString &text)
     words->setObjectName(QStringLiteral("wb"));
     words->setPlainText(text);
     ToolUi::StyleResultBox(words);
+    words->setTabChangesFocus(true);
     if (wb) {
         words->setGeometry(wb->geometry());
         wb->hide();

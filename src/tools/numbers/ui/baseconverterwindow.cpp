@@ -5,6 +5,7 @@
 #include "converterlayout.h"
 #include "toolui.h"
 #include "twips.h"
+#include "windowfit.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -32,6 +33,8 @@ BaseConverterWindow::BaseConverterWindow(QWidget *parent) : ToolWindow(parent)
                                      [this] { return txtTo->text(); });
     Twips::Place(cmdCopy, 120, 600, 312, 312);
     txtTo = Controls::ResultLine(this, "txtTo", 420, 600, 1872, 312);
+    // Ordinary numbers: 16-bit ones, at their longest in base 2.
+    WindowFit::SetLongestResult(txtTo, Bases::ConvertBase(QStringLiteral("65535"), 10, 2));
     cmbUnitTo = makeBaseList(this, "cmbUnitTo", 2400, 600);
 
     connect(txtFrom, &QLineEdit::textChanged, this, &BaseConverterWindow::txtFromChange);

@@ -5,6 +5,7 @@
 #include "resizerule.h"
 #include "toolui.h"
 #include "twips.h"
+#include "windowfit.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -22,6 +23,8 @@ HappyNumberWindow::HappyNumberWindow(QWidget *parent) : ToolWindow(parent)
                                      [this] { return txtResult->text(); });
     Twips::Place(cmdCopy, 120, 1020, 312, 312);
     txtResult = Controls::ResultLine(this, "txtResult", 420, 1020, 1992, 312);
+    // An unhappy number of two-digit cycles.
+    WindowFit::SetLongestResult(txtResult, IntegerTools::HappyText(QStringLiteral("3")));
 
     connect(txtFirst, &QLineEdit::textChanged, this, &HappyNumberWindow::Recompute);
 

@@ -5,10 +5,12 @@
 #include "resizerule.h"
 #include "toolui.h"
 #include "twips.h"
+#include "windowfit.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
+#include <limits>
 
 LcmGcfWindow::LcmGcfWindow(QWidget *parent) : ToolWindow(parent)
 {
@@ -24,6 +26,7 @@ LcmGcfWindow::LcmGcfWindow(QWidget *parent) : ToolWindow(parent)
                                      [this] { return txtResult->text(); });
     Twips::Place(cmdCopy, 120, 1620, 312, 312);
     txtResult = Controls::ResultLine(this, "txtResult", 420, 1620, 1992, 312);
+    WindowFit::SetLongestResult(txtResult, QString::number(std::numeric_limits<qint32>::max()));
 
     connect(txtFirst, &QLineEdit::textChanged, this, &LcmGcfWindow::Recompute);
     connect(txtSecond, &QLineEdit::textChanged, this, &LcmGcfWindow::Recompute);

@@ -3,10 +3,12 @@
 #include "clicklabel.h"
 #include "componentcalc.h"
 #include "controls.h"
+#include "numbertext.h"
 #include "pisymbolbox.h"
 #include "selectall.h"
 #include "toolui.h"
 #include "twips.h"
+#include "windowfit.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -44,6 +46,11 @@ PolarRectangularWindow::PolarRectangularWindow(QWidget *parent) : ToolWindow(par
         SelectAllOnFocus::Install(box, SelectAllOnFocus::EndShiftHome);
         connect(box, &QLineEdit::textChanged, this, [this, i] { txtVChange(i); });
     }
+    // Components at their longest in short number text, the angle in long.
+    for (int i : {ComponentCalc::X, ComponentCalc::Y, ComponentCalc::Radius})
+        WindowFit::SetLongestResult(txtV[i], NumberText::ShortNumberText(-0.000123456789));
+    WindowFit::SetLongestResult(txtV[ComponentCalc::Angle],
+                                NumberText::LongNumberText(-0.000123456789012345));
 
     lblAngle = new ClickLabel(ComponentCalc::FirstUnit(), this);
     lblAngle->setObjectName(QStringLiteral("lblAngle"));

@@ -5,6 +5,7 @@
 #include "resizerule.h"
 #include "toolui.h"
 #include "twips.h"
+#include "windowfit.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -27,6 +28,10 @@ PrimeFactorsWindow::PrimeFactorsWindow(QWidget *parent) : ToolWindow(parent)
                                       [this] { return txtFactorization->text(); });
     Twips::Place(Command1, 120, 1680, 312, 312);
     txtFactorization = Controls::ResultLine(this, "txtFactorization", 420, 1680, 3672, 312);
+    // The 32-bit number with the most prime factors: 2 x 3 x ... x 23.
+    const IntegerTools::PrimeFactorTexts longest = IntegerTools::PrimeFactors(QStringLiteral("223092870"));
+    WindowFit::SetLongestResult(txtFactors, longest.factors);
+    WindowFit::SetLongestResult(txtFactorization, longest.factorization);
 
     connect(txtNumber, &QLineEdit::textChanged, this, &PrimeFactorsWindow::Recompute);
 

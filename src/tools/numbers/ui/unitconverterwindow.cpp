@@ -2,11 +2,13 @@
 
 #include "controls.h"
 #include "converterlayout.h"
+#include "numbertext.h"
 #include "pisymbolbox.h"
 #include "toolui.h"
 #include "twips.h"
 #include "unitconversion.h"
 #include "unittables.h"
+#include "windowfit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -56,6 +58,8 @@ UnitConverterWindow::UnitConverterWindow(QWidget *parent) : ToolWindow(parent)
     Twips::Place(cmdCopy, 120, 600, 312, 312);
 
     txtTo = Controls::ResultLine(this, "txtTo", 420, 600, 1872, 312);
+    // The short number text at its longest: a sign, "0.000" and seven digits.
+    WindowFit::SetLongestResult(txtTo, NumberText::ShortNumberText(-0.000123456789));
 
     cmbUnitTo = new QComboBox(this);
     cmbUnitTo->setObjectName(QStringLiteral("cmbUnitTo"));

@@ -8,6 +8,7 @@
 #include "pixelcanvas.h"
 #include "toolui.h"
 #include "twips.h"
+#include "windowfit.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -15,6 +16,7 @@
 #include <QPointer>
 #include <QScopedValueRollback>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -123,6 +125,32 @@ PixelCanvas *grid(const char *name, QWidget *parent)
     return p;
 }
 
+QString longestColorName()
+{
+    QString longest;
+    for (const ColorTable::NamedColor &c : ColorTable::NamedColors()) {
+        const QString name = QString::fromLatin1(c.name).trimmed();
+        if (name.size() > longest.size())
+            longest = name;
+    }
+    return longest;
+}
+
+// How much wider, in twips, the design's name box must be to show the
+// longest name in the window's font: the right-hand column of every page,
+// the tab control and the window grow by that much.
+double nameBoxShortfall(const QWidget *window, const QString &longest)
+{
+    QLineEdit box;
+    box.setFont(window->font());
+    box.resize(Twips::ToPxX(1812, window), Twips::ToPxY(312, window));
+    // The "Send to" button stands at the start of the box, as wide as two
+    // thirds of the box's inner height.
+    const int frame = box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &box);
+    box.setTextMargins(std::max(12, (box.height() - 2 * frame) * 2 / 3), 0, 0, 0);
+    return std::max(0, WindowFit::WidthToShow(&box, longest) - box.width()) * Twips::PerPixelX(window);
+}
+
 void warn(QWidget *parent, const QString &text)
 {
     ToolUi::ShowMessage(parent, text, QMessageBox::Warning);
@@ -135,9 +163,12 @@ HtmlColorsWindow::HtmlColorsWindow(QWidget *parent) : ToolWindow(parent)
     setObjectName(QStringLiteral("frmColors"));
     setWindowTitle(QStringLiteral("Colors"));
 
+    const QString longestName = longestColorName();
+    const double wider = nameBoxShortfall(this, longestName);
+
     tab = new QTabWidget(this);
     tab->setObjectName(QStringLiteral("tab"));
-    Twips::Place(tab, 60, 60, 6912, 4212);
+    Twips::Place(tab, 60, 60, 6912 + wider, 4212);
 
     auto *named = new TabPage(tab);
     tab->addTab(named, QStringLiteral("Named Colors"));
@@ -146,20 +177,22 @@ HtmlColorsWindow::HtmlColorsWindow(QWidget *parent) : ToolWindow(parent)
     named->Put(ToolUi::MakeCopyButton(named, QStringLiteral("cmdName"),
                                       [this] { return txtColorName->text(); }),
                4320, 720, 312, 312);
-    txtColorName = named->Put(Controls::ResultLine(named, "txtColorName", 4620, 720, 1812, 312));
+    txtColorName =
+        named->Put(Controls::ResultLine(named, "txtColorName", 4620, 720, 1812 + wider, 312));
     QToolButton *cmdInput =
-        named->Put(Controls::EllipsisButton(named, "cmdInput", 6420, 720, 312, 312));
+        named->Put(Controls::EllipsisButton(named, "cmdInput", 6420 + wider, 720, 312, 312));
     named->Put(label("Label2", QStringLiteral("Color Code"), named), 4320, 1140);
     named->Put(ToolUi::MakeCopyButton(named, QStringLiteral("cmdNamedCode"),
                                       [this] { return txtColorHex->text(); }),
                4320, 1380, 312, 312);
-    txtColorHex = named->Put(Controls::ResultLine(named, "txtColorHex", 4620, 1380, 2112, 312));
+    txtColorHex =
+        named->Put(Controls::ResultLine(named, "txtColorHex", 4620, 1380, 2112 + wider, 312));
     named->Put(label("Label3", QStringLiteral("Color Decimal"), named), 4320, 1800);
     named->Put(ToolUi::MakeCopyButton(named, QStringLiteral("cmdNamedDecimal"),
                                       [this] { return txtColorDecimal->text(); }),
                4320, 2040, 312, 312);
     txtColorDecimal =
-        named->Put(Controls::ResultLine(named, "txtColorDecimal", 4620, 2040, 2112, 312));
+        named->Put(Controls::ResultLine(named, "txtColorDecimal", 4620, 2040, 2112 + wider, 312));
 
     auto *safe = new TabPage(tab);
     tab->addTab(safe, QStringLiteral("Safe Colors"));
@@ -168,12 +201,14 @@ HtmlColorsWindow::HtmlColorsWindow(QWidget *parent) : ToolWindow(parent)
     safe->Put(ToolUi::MakeCopyButton(safe, QStringLiteral("cmdSafeCode"),
                                      [this] { return txtSafeCode->text(); }),
               4320, 720, 312, 312);
-    txtSafeCode = safe->Put(Controls::ResultLine(safe, "txtSafeCode", 4620, 720, 2112, 312));
+    txtSafeCode =
+        safe->Put(Controls::ResultLine(safe, "txtSafeCode", 4620, 720, 2112 + wider, 312));
     safe->Put(label("Label4", QStringLiteral("Color Decimal"), safe), 4320, 1140);
     safe->Put(ToolUi::MakeCopyButton(safe, QStringLiteral("cmdSafeDecimal"),
                                      [this] { return txtSafeDecimal->text(); }),
               4320, 1380, 312, 312);
-    txtSafeDecimal = safe->Put(Controls::ResultLine(safe, "txtSafeDecimal", 4620, 1380, 2112, 312));
+    txtSafeDecimal =
+        safe->Put(Controls::ResultLine(safe, "txtSafeDecimal", 4620, 1380, 2112 + wider, 312));
 
     auto *mixer = new TabPage(tab);
     tab->addTab(mixer, QStringLiteral("Components"));
@@ -195,17 +230,24 @@ HtmlColorsWindow::HtmlColorsWindow(QWidget *parent) : ToolWindow(parent)
                                       [this] { return txtComponentHex->text(); }),
                4320, 720, 312, 312);
     txtComponentHex =
-        mixer->Put(Controls::ResultLine(mixer, "txtComponentHex", 4620, 720, 1812, 312));
+        mixer->Put(Controls::ResultLine(mixer, "txtComponentHex", 4620, 720, 1812 + wider, 312));
     QToolButton *cmdHex =
-        mixer->Put(Controls::EllipsisButton(mixer, "cmdHex", 6420, 720, 312, 312));
+        mixer->Put(Controls::EllipsisButton(mixer, "cmdHex", 6420 + wider, 720, 312, 312));
     mixer->Put(label("Label5", QStringLiteral("Color Decimal"), mixer), 4320, 1140);
     mixer->Put(ToolUi::MakeCopyButton(mixer, QStringLiteral("cmdCompDecimal"),
                                       [this] { return txtComponentDecimal->text(); }),
                4320, 1380, 312, 312);
     txtComponentDecimal =
-        mixer->Put(Controls::ResultLine(mixer, "txtComponentDecimal", 4620, 1380, 1812, 312));
+        mixer->Put(Controls::ResultLine(mixer, "txtComponentDecimal", 4620, 1380, 1812 + wider, 312));
     QToolButton *cmdDec =
-        mixer->Put(Controls::EllipsisButton(mixer, "cmdDec", 6420, 1380, 312, 312));
+        mixer->Put(Controls::EllipsisButton(mixer, "cmdDec", 6420 + wider, 1380, 312, 312));
+
+    // The longest colour name, and a code and a value at their longest.
+    WindowFit::SetLongestResult(txtColorName, longestName);
+    for (QLineEdit *code : {txtColorHex, txtSafeCode, txtComponentHex})
+        WindowFit::SetLongestResult(code, ColorTable::ComponentsToCode(0xDD, 0xDD, 0xDD));
+    for (QLineEdit *value : {txtColorDecimal, txtSafeDecimal, txtComponentDecimal})
+        WindowFit::SetLongestResult(value, QString::number(0xFFFFFF));
 
     tm = new QTimer(this);
     tm->setObjectName(QStringLiteral("tm"));
@@ -226,7 +268,7 @@ HtmlColorsWindow::HtmlColorsWindow(QWidget *parent) : ToolWindow(parent)
     connect(cmdDec, &QToolButton::clicked, this, &HtmlColorsWindow::cmdDecClick);
     connect(tm, &QTimer::timeout, this, &HtmlColorsWindow::tmTimer);
 
-    resize(Twips::ToPxX(7056, this), Twips::ToPxY(4344, this));
+    resize(Twips::ToPxX(7056 + wider, this), Twips::ToPxY(4344, this));
     tm->start();
 }
 
