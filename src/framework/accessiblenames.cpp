@@ -1,0 +1,46 @@
+#include "accessiblenames.h"
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QLabel>
+
+namespace AccessibleNames {
+
+namespace {
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("AccessibleNames", text);
+}
+} // namespace
+
+QString FromCaption(const QString &caption)
+{
+    QString name;
+    name.reserve(caption.size());
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        // "&&" stands for one "&"; a single one marks the mnemonic.
+        if (caption.at(i) == QLatin1Char('&')) {
+            if (i + 1 < caption.size() && caption.at(i + 1) == QLatin1Char('&'))
+                name += caption.at(++i);
+            continue;
+        }
+        name += caption.at(i);
+    }
+    qsizetype end = name.size();
+    while (end > 0 && (name.at(end - 1).isSpace() || name.at(end - 1) == QLatin1Char(':')))
+        --end;
+    name.truncate(end);
+    return name.trimmed();
+}
+
+void CopyButton(QAbstractButton *button, const QLabel *label)
+{
+    button->setAccessibleName(tr("Copy %1").arg(FromCaption(label->text())));
+}
+
+void CopyResultButton(QAbstractButton *button)
+{
+    button->setAccessibleName(tr("Copy result"));
+}
+
+} // namespace AccessibleNames

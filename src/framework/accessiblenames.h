@@ -1,0 +1,23 @@
+#pragma once
+// How the controls of a window are named for a screen reader: in the
+// window's own words. A box takes its name from the label beside it (the
+// label's buddy, so the name follows a caption the window changes); these
+// name the controls that no label names.
+#include <QString>
+
+class QAbstractButton;
+class QLabel;
+
+namespace AccessibleNames {
+
+// A label's caption as a name: without "&" marks and without the colon or
+// blanks it ends with ("Enter text here:" names "Enter text here").
+QString FromCaption(const QString &caption);
+
+// A copy button named for what it copies: "Copy " and the label's caption.
+void CopyButton(QAbstractButton *button, const QLabel *label);
+
+// A copy button of a window's one result: "Copy result".
+void CopyResultButton(QAbstractButton *button);
+
+} // namespace AccessibleNames
