@@ -7,8 +7,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStyle>
-#include <QStyleOptionFocusRect>
 
 namespace {
 
@@ -113,13 +111,11 @@ void ClickLabel::keyPressEvent(QKeyEvent *event)
 void ClickLabel::paintEvent(QPaintEvent *event)
 {
     QLabel::paintEvent(event);
-    // A label draws no focus of its own; this one can have it.
+    // A label draws no focus of its own; this one can have it: a line in
+    // the highlight colour just inside its frame.
     if (!hasFocus())
         return;
     QPainter p(this);
-    QStyleOptionFocusRect focus;
-    focus.initFrom(this);
-    focus.rect = contentsRect().adjusted(1, 1, -1, -1);
-    focus.backgroundColor = palette().color(backgroundRole());
-    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &p, this);
+    p.setPen(QPen(palette().color(QPalette::Highlight), 2));
+    p.drawRect(QRectF(contentsRect()).adjusted(1, 1, -1, -1));
 }

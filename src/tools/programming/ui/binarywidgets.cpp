@@ -8,8 +8,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRadialGradient>
-#include <QStyle>
-#include <QStyleOptionFocusRect>
 
 namespace {
 const QColor LitColour(0x22, 0xB8, 0x3A);
@@ -125,18 +123,14 @@ void BinaryLamp::paintEvent(QPaintEvent *)
     QPainter p(this);
     // The single border: whole pixels, so it is sharp at every scale.
     const QRect frame = rect();
-    const QColor border = palette().color(QPalette::Dark);
-    p.fillRect(frame.x(), frame.y(), frame.width(), 1, border);
-    p.fillRect(frame.x(), frame.bottom(), frame.width(), 1, border);
-    p.fillRect(frame.x(), frame.y(), 1, frame.height(), border);
-    p.fillRect(frame.right(), frame.y(), 1, frame.height(), border);
-    if (hasFocus()) {
-        QStyleOptionFocusRect focus;
-        focus.initFrom(this);
-        focus.rect = frame.adjusted(1, 1, -1, -1);
-        focus.backgroundColor = palette().color(QPalette::Window);
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &p, this);
-    }
+    // With the focus it is twice as wide, in the highlight colour, so the
+    // lamp that Space would flip stands out from the row.
+    const int line = hasFocus() ? 2 : 1;
+    const QColor border = palette().color(hasFocus() ? QPalette::Highlight : QPalette::Dark);
+    p.fillRect(frame.x(), frame.y(), frame.width(), line, border);
+    p.fillRect(frame.x(), frame.bottom() - line + 1, frame.width(), line, border);
+    p.fillRect(frame.x(), frame.y(), line, frame.height(), border);
+    p.fillRect(frame.right() - line + 1, frame.y(), line, frame.height(), border);
 
     // The disc fills the inside, stretched with the lamp, a little clear of
     // the border.
