@@ -1,6 +1,8 @@
 #include "accessiblenames.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
 
@@ -41,6 +43,21 @@ void CopyButton(QAbstractButton *button, const QLabel *label)
 void CopyResultButton(QAbstractButton *button)
 {
     button->setAccessibleName(tr("Copy result"));
+}
+
+void List(QComboBox *list, const QString &name)
+{
+    list->setAccessibleName(name);
+    list->view()->setAccessibleName(name);
+    auto *caption = new QLabel(name, list->parentWidget());
+    caption->setObjectName(list->objectName() + QLatin1String("Caption"));
+    caption->hide();
+    caption->setBuddy(list);
+}
+
+void List(QComboBox *list, const QLabel *label)
+{
+    list->view()->setAccessibleName(FromCaption(label->text()));
 }
 
 } // namespace AccessibleNames

@@ -6,6 +6,7 @@
 #include <QString>
 
 class QAbstractButton;
+class QComboBox;
 class QLabel;
 
 namespace AccessibleNames {
@@ -19,5 +20,14 @@ void CopyButton(QAbstractButton *button, const QLabel *label);
 
 // A copy button of a window's one result: "Copy result".
 void CopyResultButton(QAbstractButton *button);
+
+// A drop-down list that no label names, named for what it chooses. On Linux
+// a screen reader takes a list's name to be the entry it shows and reads
+// what the list is for from the label that names it, so an unseen label
+// with the name names it too. The list's drop-down part gets the name.
+void List(QComboBox *list, const QString &name);
+
+// A drop-down list that a label names: its drop-down part gets the name.
+void List(QComboBox *list, const QLabel *label);
 
 } // namespace AccessibleNames

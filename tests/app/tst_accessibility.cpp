@@ -70,6 +70,16 @@ QString describe(QAccessibleInterface *iface)
     return where + u": "_s + what + u" named \""_s + iface->text(QAccessible::Name) + u'"';
 }
 
+// A drop-down list's name is the entry it shows, on Linux: what it is for
+// is read from the label that names it, through a relation.
+bool isLabelled(QAccessibleInterface *iface)
+{
+    for (const auto &[label, relation] : iface->relations(QAccessible::Label))
+        if (label && saysSomething(label->text(QAccessible::Name)))
+            return true;
+    return false;
+}
+
 // Walks the interfaces below `iface` as a screen reader does and notes every
 // visible control without a name.
 void walk(QAccessibleInterface *iface, QStringList &unnamed, int depth = 0)
@@ -80,6 +90,8 @@ void walk(QAccessibleInterface *iface, QStringList &unnamed, int depth = 0)
         return;
     if (isControl(iface) && !saysSomething(iface->text(QAccessible::Name)))
         unnamed << describe(iface);
+    else if (iface->role() == QAccessible::ComboBox && !isLabelled(iface))
+        unnamed << describe(iface) + u", with no label"_s;
     for (int i = 0; i < iface->childCount(); ++i)
         walk(iface->child(i), unnamed, depth + 1);
 }

@@ -40,10 +40,10 @@ BaseConverterWindow::BaseConverterWindow(QWidget *parent) : ToolWindow(parent)
     // The window has no captions for its boxes and lists; these say what
     // each one is.
     txtFrom->setAccessibleName(tr("Number"));
-    cmbUnitFrom->setAccessibleName(tr("From base"));
+    AccessibleNames::List(cmbUnitFrom, tr("From base"));
     AccessibleNames::CopyResultButton(cmdCopy);
     txtTo->setAccessibleName(tr("Result"));
-    cmbUnitTo->setAccessibleName(tr("To base"));
+    AccessibleNames::List(cmbUnitTo, tr("To base"));
 
     connect(txtFrom, &QLineEdit::textChanged, this, &BaseConverterWindow::txtFromChange);
     connect(cmbUnitFrom, &QComboBox::currentIndexChanged, this, &BaseConverterWindow::Convert);

@@ -61,7 +61,7 @@ PolarRectangularWindow::PolarRectangularWindow(QWidget *parent) : ToolWindow(par
 
     // Names for a screen reader: each box by its caption, each copy button
     // by what it copies; the list and the unit label have no caption.
-    cmbType->setAccessibleName(tr("Calculation"));
+    AccessibleNames::List(cmbType, tr("Calculation"));
     QLabel *captions[4] = {lblX, Label1, Label2, Label3};
     for (int i = 0; i < 4; ++i) {
         captions[i]->setBuddy(txtV[i]);

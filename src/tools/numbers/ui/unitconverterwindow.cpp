@@ -74,10 +74,10 @@ UnitConverterWindow::UnitConverterWindow(QWidget *parent) : ToolWindow(parent)
     // The window has no captions for its boxes and lists; these say what
     // each one is.
     txtFrom->setAccessibleName(tr("Value"));
-    cmbUnitFrom->setAccessibleName(tr("From unit"));
+    AccessibleNames::List(cmbUnitFrom, tr("From unit"));
     AccessibleNames::CopyResultButton(cmdCopy);
     txtTo->setAccessibleName(tr("Result"));
-    cmbUnitTo->setAccessibleName(tr("To unit"));
+    AccessibleNames::List(cmbUnitTo, tr("To unit"));
 
     connect(txtFrom, &QLineEdit::textChanged, this, &UnitConverterWindow::txtFromChange);
     connect(cmbUnitFrom, &QComboBox::currentIndexChanged, this, &UnitConverterWindow::ConvertValue);

@@ -59,6 +59,7 @@ NestingWindow::NestingWindow(QWidget *parent) : ToolWindow(parent)
                                          return ResultBox::Text(txtTo);
                                      });
     Twips::Place(cmdCopy, 60, 2700, 312, 312);
+    AccessibleNames::List(cmbNesting, Label1);
     lbl1->setBuddy(txtFrom);
     lbl2->setBuddy(txtTo);
     AccessibleNames::CopyResultButton(cmdCopy);
