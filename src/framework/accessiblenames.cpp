@@ -35,14 +35,33 @@ QString FromCaption(const QString &caption)
     return name.trimmed();
 }
 
+namespace {
+// What a copy button copies, kept on the button for its "Send to" neighbour.
+const char *const SubjectProperty = "accessibleSubject";
+} // namespace
+
+void CopyButton(QAbstractButton *button, const QString &subject)
+{
+    button->setAccessibleName(tr("Copy %1").arg(subject));
+    button->setProperty(SubjectProperty, subject);
+}
+
 void CopyButton(QAbstractButton *button, const QLabel *label)
 {
-    button->setAccessibleName(tr("Copy %1").arg(FromCaption(label->text())));
+    CopyButton(button, FromCaption(label->text()));
 }
 
 void CopyResultButton(QAbstractButton *button)
 {
-    button->setAccessibleName(tr("Copy result"));
+    CopyButton(button, tr("result"));
+}
+
+QString SendToName(const QAbstractButton *copyButton)
+{
+    const QString subject = copyButton->property(SubjectProperty).toString();
+    if (subject.isEmpty())
+        return tr("Send to another tool");
+    return tr("Send %1 to another tool").arg(subject);
 }
 
 void List(QComboBox *list, const QString &name)

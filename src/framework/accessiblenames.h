@@ -15,11 +15,18 @@ namespace AccessibleNames {
 // blanks it ends with ("Enter text here:" names "Enter text here").
 QString FromCaption(const QString &caption);
 
-// A copy button named for what it copies: "Copy " and the label's caption.
+// A copy button named for what it copies: "Copy " and the subject
+// ("register X"), or the label's caption.
+void CopyButton(QAbstractButton *button, const QString &subject);
 void CopyButton(QAbstractButton *button, const QLabel *label);
 
 // A copy button of a window's one result: "Copy result".
 void CopyResultButton(QAbstractButton *button);
+
+// The name of the "Send to" button beside a copy button: what it sends, as
+// the copy button says what it copies ("Send Color Code to another tool"),
+// so that the buttons of one window differ.
+QString SendToName(const QAbstractButton *copyButton);
 
 // A drop-down list that no label names, named for what it chooses. On Linux
 // a screen reader takes a list's name to be the entry it shows and reads

@@ -5,6 +5,7 @@
 #include "catalogue.h"
 #include "mainwindow.h"
 #include "programfolder.h"
+#include "sendto.h"
 #include "startup.h"
 #include "testmain.h"
 #include "toolareas.h"
@@ -218,6 +219,21 @@ private slots:
         for (ToolWindow *w : windows) {
             QAccessibleInterface *frame = QAccessible::queryAccessibleInterface(w->SubWindow());
             QCOMPARE(frame->text(QAccessible::Name), w->windowTitle());
+        }
+    }
+
+    // Beside each copy button stands a "Send to" button; a reader tells them
+    // apart by what they send, as the copy buttons by what they copy.
+    void eachSendToButtonSaysWhatItSends()
+    {
+        openEveryTool();
+        const QList<SendToButton *> buttons = m_main->findChildren<SendToButton *>();
+        QVERIFY(buttons.size() >= 37);
+        const QString copy = u"Copy "_s;
+        for (SendToButton *b : buttons) {
+            const QString copies = b->CopyButton()->accessibleName();
+            QVERIFY2(copies.startsWith(copy), qPrintable(copies));
+            QCOMPARE(b->accessibleName(), u"Send "_s + copies.mid(copy.size()) + u" to another tool"_s);
         }
     }
 

@@ -1,5 +1,6 @@
 #include "binarycalculatorwindow.h"
 
+#include "accessiblenames.h"
 #include "binaryselectordialog.h"
 #include "binarywidgets.h"
 #include "controls.h"
@@ -66,7 +67,7 @@ BinaryCalculatorWindow::BinaryCalculatorWindow(QWidget *parent) : ToolWindow(par
         // by its tip, and each operation with the register it works on.
         const QString letter = QLatin1String(names[i]);
         txtV[i]->setAccessibleName(tr("Register %1").arg(letter));
-        cmdCopy[i]->setAccessibleName(tr("Copy register %1").arg(letter));
+        AccessibleNames::CopyButton(cmdCopy[i], tr("register %1").arg(letter));
         cmdV[i]->setAccessibleName(cmdV[i]->toolTip());
         for (QPushButton *op : {cmdSL[i], cmdSLC[i], cmdNot[i], cmdSR[i], cmdSRC[i]})
             op->setAccessibleDescription(tr("%1, register %2").arg(op->toolTip(), letter));
@@ -105,7 +106,7 @@ BinaryCalculatorWindow::BinaryCalculatorWindow(QWidget *parent) : ToolWindow(par
                        QStringLiteral("Send Result to Y"), 4320, 2520);
 
     txtResult->setAccessibleName(tr("Register R"));
-    cmdResult->setAccessibleName(tr("Copy register R"));
+    AccessibleNames::CopyButton(cmdResult, tr("register R"));
     cmdR->setAccessibleName(cmdR->toolTip());
     cmdXOR->setAccessibleDescription(tr("R = X XOR Y"));
     cmdOr->setAccessibleDescription(tr("R = X OR Y"));
