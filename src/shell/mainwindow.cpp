@@ -177,6 +177,9 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
 
 MainWindow::~MainWindow()
 {
+    // The focus moves as this window closes, when it is no longer a main
+    // window: the offer list must not lay out its sidebar then.
+    disconnect(qApp, &QApplication::focusChanged, m_offers, nullptr);
     // Tool windows unregister as they go; the list must outlive them.
     const auto windows = m_openWindows.Windows();
     for (ToolWindow *w : windows) {
