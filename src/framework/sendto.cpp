@@ -1,5 +1,6 @@
 #include "sendto.h"
 
+#include "accessiblenames.h"
 #include "icons.h"
 #include "tooloffers.h"
 #include "toolwindow.h"
@@ -210,7 +211,7 @@ SendToButton::SendToButton(QWidget *parent, QToolButton *copyButton, QWidget *re
     setObjectName(SendTo::NeighbourName(copyButton->objectName()));
     setIcon(Icons::Get(QStringLiteral("sendto")));
     setToolTip(tr("Send to another tool"));
-    setAccessibleName(tr("Send to another tool"));
+    setAccessibleName(AccessibleNames::SendToName(copyButton));
     setAutoRaise(m_place != Place::Under);
     setCursor(Qt::ArrowCursor);
     connect(this, &QToolButton::clicked, this, &SendToButton::ShowMenu);

@@ -105,6 +105,8 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
     // The header is hidden: measuring its caption would only load a bold font.
     m_tvTools->headerItem()->setSizeHint(0, QSize(0, 0));
     m_tvTools->installEventFilter(this);
+    m_tvTools->setAccessibleName(tr("Tools"));
+    m_tvTools->setAccessibleDescription(tr("Enter or a double-click opens the selected tool"));
 
     // The filter box stands where the tree's top margin was; the tree starts
     // one margin below it.
@@ -112,6 +114,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
     m_txtToolFilter->setObjectName(QStringLiteral("txtToolFilter"));
     m_txtToolFilter->setPlaceholderText(tr("Find a tool (Ctrl+K)"));
     m_txtToolFilter->setClearButtonEnabled(false);
+    m_txtToolFilter->setAccessibleName(tr("Find a tool"));
     const double filterHeight = Twips::FromPxY(m_txtToolFilter->sizeHint().height(), this);
     Twips::Place(m_txtToolFilter, 60, 60, 2292, filterHeight);
     Twips::Place(m_tvTools, 60, 60 + filterHeight + 60, 2292, 5592 - filterHeight - 60);
@@ -174,6 +177,9 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
 
 MainWindow::~MainWindow()
 {
+    // The focus moves as this window closes, when it is no longer a main
+    // window: the offer list must not lay out its sidebar then.
+    disconnect(qApp, &QApplication::focusChanged, m_offers, nullptr);
     // Tool windows unregister as they go; the list must outlive them.
     const auto windows = m_openWindows.Windows();
     for (ToolWindow *w : windows) {

@@ -45,12 +45,13 @@ QByteArray readBytes(const QString &path)
 }
 
 // Sets the time of a file's last change, `seconds` before now.
-void setChanged(const QString &path, int seconds)
+// Files aged from one moment are exactly as old when their ages are equal.
+void setChanged(const QString &path, int seconds,
+                const QDateTime &from = QDateTime::currentDateTime())
 {
     QFile f(path);
     QVERIFY(f.open(QIODevice::ReadWrite));
-    QVERIFY(f.setFileTime(QDateTime::currentDateTime().addSecs(-seconds),
-                          QFileDevice::FileModificationTime));
+    QVERIFY(f.setFileTime(from.addSecs(-seconds), QFileDevice::FileModificationTime));
 }
 
 // A window that holds one text.
@@ -168,16 +169,17 @@ private slots:
         QFETCH(int, dataAge);
         QFETCH(bool, readOnly);
         QFETCH(int, sidebar);
+        const QDateTime now = QDateTime::currentDateTime();
         if (beside == "file") {
             writeBytes(besidePath(), layoutWithSidebar(3000));
-            setChanged(besidePath(), besideAge);
+            setChanged(besidePath(), besideAge, now);
         }
         if (beside == "pipe")
             QCOMPARE(::mkfifo(QFile::encodeName(besidePath()).constData(), 0666), 0);
         if (data) {
             QVERIFY(QDir().mkpath(QFileInfo(dataPath()).path()));
             writeBytes(dataPath(), layoutWithSidebar(2000));
-            setChanged(dataPath(), dataAge);
+            setChanged(dataPath(), dataAge, now);
         }
         std::optional<ReadOnlyAccess> locked;
         if (readOnly) {

@@ -117,7 +117,7 @@ private slots:
         QTest::keyClicks(child<QPlainTextEdit>(upper, "txtFrom"), QStringLiteral("Hello"));
         auto *sendTo = child<QToolButton>(upper, "cmdSendTo");
         QCOMPARE(sendTo->toolTip(), QStringLiteral("Send to another tool"));
-        QCOMPARE(sendTo->accessibleName(), QStringLiteral("Send to another tool"));
+        QCOMPARE(sendTo->accessibleName(), QStringLiteral("Send result to another tool"));
         const QStringList menu =
             pickFromMenu([&] { QTest::mouseClick(sendTo, Qt::LeftButton); }, QStringLiteral("Reverse"));
         // Text tools only: a word is no value. The window's own tool is left out.

@@ -1,5 +1,6 @@
 #include "datecalculatorwindow.h"
 
+#include "accessiblenames.h"
 #include "calendarcontrols.h"
 #include "resizerule.h"
 #include "toolui.h"
@@ -25,6 +26,8 @@ DateCalculatorWindow::DateCalculatorWindow(QWidget *parent)
                                        [this] { return txtResult->text(); });
     Twips::Place(cmdResult, 120, 1020, 312, 312);
     txtResult = CalendarControls::MakeResultBox(this, 1020);
+    lblResult->setBuddy(txtResult);
+    AccessibleNames::CopyResultButton(cmdResult);
     setTabOrder(txtDate, cmdResult);
     setTabOrder(cmdResult, txtResult);
 

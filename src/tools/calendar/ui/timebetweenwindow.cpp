@@ -1,5 +1,6 @@
 #include "timebetweenwindow.h"
 
+#include "accessiblenames.h"
 #include "calendarcontrols.h"
 #include "resizerule.h"
 #include "spans.h"
@@ -28,6 +29,8 @@ TimeBetweenWindow::TimeBetweenWindow(QWidget *parent) : ToolWindow(parent)
     Twips::Place(cmdResult, 120, 1740, 312, 312);
     txtResult = CalendarControls::MakeResultBox(this, 1740);
     WindowFit::SetLongestResult(txtResult, Spans::LongestOrdinarySpan());
+    lblResult->setBuddy(txtResult);
+    AccessibleNames::CopyResultButton(cmdResult);
     setTabOrder(txtDate1, txtDate2);
     setTabOrder(txtDate2, cmdResult);
     setTabOrder(cmdResult, txtResult);

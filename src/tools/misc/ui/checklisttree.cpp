@@ -63,6 +63,21 @@ public:
         return true;
     }
 
+    // A task is ticked for a screen reader, but its image is what shows it:
+    // no check box is drawn, and a click never ticks one by itself.
+    bool editorEvent(QEvent *, QAbstractItemModel *, const QStyleOptionViewItem &,
+                     const QModelIndex &) override
+    {
+        return false;
+    }
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->features &= ~QStyleOptionViewItem::HasCheckIndicator;
+    }
+
 private:
     ChecklistTree *m_tree;
 };

@@ -6,10 +6,12 @@
 #include "checklisttree.h"
 #include "icons.h"
 #include "linebreaks.h"
+#include "screenreader.h"
 #include "textfile.h"
 #include "toolui.h"
 #include "twips.h"
 
+#include <QAccessible>
 #include <QHash>
 #include <QPointer>
 #include <QPushButton>
@@ -71,6 +73,45 @@ void setRole(QTreeWidgetItem *item, int role, const QString &value)
         item->setData(0, role, value);
 }
 
+// The image of a task told to a screen reader: the task is ticked, not
+// ticked or partly ticked, and its description says which in words (the
+// item views of Qt have no partly ticked state of their own to give).
+void showImage(QTreeWidgetItem *item, const QString &image)
+{
+    Qt::CheckState check = Qt::Unchecked;
+    QString words = ChecklistWindow::tr("Not done");
+    if (image == QLatin1String("done")) {
+        check = Qt::Checked;
+        words = ChecklistWindow::tr("Done");
+    } else if (image == QLatin1String("partlydone")) {
+        check = Qt::PartiallyChecked;
+        words = ChecklistWindow::tr("Partly done");
+    }
+    item->setData(0, ImageRole, image);
+    item->setIcon(0, Icons::Get(image));
+    item->setData(0, Qt::CheckStateRole, check);
+    item->setData(0, Qt::AccessibleDescriptionRole, words);
+}
+
+// Tells a screen reader that a task shown in the tree changed its state.
+void tellStateChanged(QTreeWidget *tree, QTreeWidgetItem *item)
+{
+    if (!ScreenReader::Listening() || !tree)
+        return;
+    const QRect shown = tree->visualItemRect(item);
+    if (shown.isEmpty())
+        return; // scrolled away or inside a closed task: nothing to follow
+    QAccessibleInterface *view = QAccessible::queryAccessibleInterface(tree);
+    const QPoint at = tree->viewport()->mapToGlobal(shown.center());
+    QAccessibleInterface *cell = view ? view->childAt(at.x(), at.y()) : nullptr;
+    if (!cell)
+        return;
+    QAccessible::State changed;
+    changed.checked = true;
+    QAccessibleStateChangeEvent event(cell, changed);
+    ScreenReader::Tell(event);
+}
+
 struct TaskAccess : TaskItems
 {
     QString state(QTreeWidgetItem *t) const { return t->data(0, StateRole).toString(); }
@@ -88,8 +129,8 @@ void refreshImages(QTreeWidgetItem *top)
         const QString image = Checklist::ImageOf(item->data(0, StateRole).toString());
         if (image.isEmpty() || item->data(0, ImageRole).toString() == image)
             return;
-        item->setData(0, ImageRole, image);
-        item->setIcon(0, Icons::Get(image));
+        showImage(item, image);
+        tellStateChanged(item->treeWidget(), item);
     });
 }
 
@@ -103,6 +144,9 @@ ChecklistWindow::ChecklistWindow(QWidget *parent) : ToolWindow(parent)
     tvwTasks = new ChecklistTree(this);
     tvwTasks->setObjectName(QStringLiteral("tvwTasks"));
     Twips::Place(tvwTasks, 60, 60, 3732, 5712);
+    tvwTasks->setAccessibleName(tr("Tasks"));
+    tvwTasks->setAccessibleDescription(
+        tr("Space ticks the selected task off or on again; F2 edits its description"));
 
     auto button = [this](const char *name, const QString &caption, double top) {
         auto *b = new QPushButton(caption, this);
@@ -178,12 +222,12 @@ QString ChecklistWindow::ImageOf(const QTreeWidgetItem *task)
 QTreeWidgetItem *ChecklistWindow::newTask(const QString &key, const QString &text, const QString &state)
 {
     auto *item = new QTreeWidgetItem(QStringList{text});
+    // Ticked like a check box, though only its image shows it.
     item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsEditable
-                   | Qt::ItemIsDragEnabled | Qt::ItemIsDropEnabled);
+                   | Qt::ItemIsDragEnabled | Qt::ItemIsDropEnabled | Qt::ItemIsUserCheckable);
     item->setData(0, KeyRole, key);
     item->setData(0, StateRole, state);
-    item->setData(0, ImageRole, QStringLiteral("notdone"));
-    item->setIcon(0, Icons::Get(QStringLiteral("notdone")));
+    showImage(item, QStringLiteral("notdone"));
     return item;
 }
 

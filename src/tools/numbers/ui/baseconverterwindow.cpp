@@ -1,5 +1,6 @@
 #include "baseconverterwindow.h"
 
+#include "accessiblenames.h"
 #include "bases.h"
 #include "controls.h"
 #include "converterlayout.h"
@@ -36,6 +37,13 @@ BaseConverterWindow::BaseConverterWindow(QWidget *parent) : ToolWindow(parent)
     // Ordinary numbers: 16-bit ones, at their longest in base 2.
     WindowFit::SetLongestResult(txtTo, Bases::ConvertBase(QStringLiteral("65535"), 10, 2));
     cmbUnitTo = makeBaseList(this, "cmbUnitTo", 2400, 600);
+    // The window has no captions for its boxes and lists; these say what
+    // each one is.
+    txtFrom->setAccessibleName(tr("Number"));
+    AccessibleNames::List(cmbUnitFrom, tr("From base"));
+    AccessibleNames::CopyResultButton(cmdCopy);
+    txtTo->setAccessibleName(tr("Result"));
+    AccessibleNames::List(cmbUnitTo, tr("To base"));
 
     connect(txtFrom, &QLineEdit::textChanged, this, &BaseConverterWindow::txtFromChange);
     connect(cmbUnitFrom, &QComboBox::currentIndexChanged, this, &BaseConverterWindow::Convert);

@@ -1,5 +1,6 @@
 #include "happynumberwindow.h"
 
+#include "accessiblenames.h"
 #include "controls.h"
 #include "integertools.h"
 #include "resizerule.h"
@@ -25,6 +26,9 @@ HappyNumberWindow::HappyNumberWindow(QWidget *parent) : ToolWindow(parent)
     txtResult = Controls::ResultLine(this, "txtResult", 420, 1020, 1992, 312);
     // An unhappy number of two-digit cycles.
     WindowFit::SetLongestResult(txtResult, IntegerTools::HappyText(QStringLiteral("3")));
+    Label1->setBuddy(txtFirst);
+    lblResult->setBuddy(txtResult);
+    AccessibleNames::CopyResultButton(cmdCopy);
 
     connect(txtFirst, &QLineEdit::textChanged, this, &HappyNumberWindow::Recompute);
 

@@ -1,5 +1,6 @@
 #include "lcmgcfwindow.h"
 
+#include "accessiblenames.h"
 #include "controls.h"
 #include "integertools.h"
 #include "resizerule.h"
@@ -27,6 +28,10 @@ LcmGcfWindow::LcmGcfWindow(QWidget *parent) : ToolWindow(parent)
     Twips::Place(cmdCopy, 120, 1620, 312, 312);
     txtResult = Controls::ResultLine(this, "txtResult", 420, 1620, 1992, 312);
     WindowFit::SetLongestResult(txtResult, QString::number(std::numeric_limits<qint32>::max()));
+    Label1->setBuddy(txtFirst);
+    Label2->setBuddy(txtSecond);
+    lblResult->setBuddy(txtResult);
+    AccessibleNames::CopyResultButton(cmdCopy);
 
     connect(txtFirst, &QLineEdit::textChanged, this, &LcmGcfWindow::Recompute);
     connect(txtSecond, &QLineEdit::textChanged, this, &LcmGcfWindow::Recompute);

@@ -1,5 +1,6 @@
 #include "polarrectangularwindow.h"
 
+#include "accessiblenames.h"
 #include "clicklabel.h"
 #include "componentcalc.h"
 #include "controls.h"
@@ -57,6 +58,30 @@ PolarRectangularWindow::PolarRectangularWindow(QWidget *parent) : ToolWindow(par
     lblAngle->setFrameShape(QFrame::Box);
     lblAngle->setAlignment(Qt::AlignCenter);
     Twips::Place(lblAngle, 2220, 2100, 432, 312);
+
+    // Names for a screen reader: each box by its caption, each copy button
+    // by what it copies; the list and the unit label have no caption.
+    AccessibleNames::List(cmbType, tr("Calculation"));
+    QLabel *captions[4] = {lblX, Label1, Label2, Label3};
+    for (int i = 0; i < 4; ++i) {
+        captions[i]->setBuddy(txtV[i]);
+        AccessibleNames::CopyButton(cmdCopy[i], captions[i]);
+    }
+    txtV[ComponentCalc::Angle]->setAccessibleDescription(tr("Type p for pi, as in p/2"));
+    lblAngle->setAccessibleName(tr("Angle unit"));
+    lblAngle->setAccessibleDescription(tr("Switches the angle between radians, degrees and grads"));
+    // Reading order: each copy button before its box, the unit after the
+    // angle. Boxes that are results leave the Tab order (layoutValueBoxes).
+    QWidget *previous = cmbType;
+    for (int i = 0; i < 4; ++i) {
+        setTabOrder(previous, cmdCopy[i]);
+        setTabOrder(cmdCopy[i], txtV[i]);
+        previous = txtV[i];
+        if (i == ComponentCalc::Angle) {
+            setTabOrder(txtV[i], lblAngle);
+            previous = lblAngle;
+        }
+    }
 
     connect(cmbType, &QComboBox::currentIndexChanged, this, &PolarRectangularWindow::cmbTypeClick);
     connect(lblAngle, &ClickLabel::clicked, this, &PolarRectangularWindow::lblAngleClick);
@@ -190,7 +215,7 @@ void PolarRectangularWindow::lblAngleClick()
         return;
     m_busy = true;
     const QString unit = ComponentCalc::NextUnit(lblAngle->text());
-    lblAngle->setText(unit);
+    lblAngle->SetText(unit);
     QLineEdit *box = txtV[ComponentCalc::Angle];
     PiSymbolBox::SetText(box, ComponentCalc::AngleText(m_angle, unit));
     SelectAllOnFocus::Focus(box, SelectAllOnFocus::HomeShiftEnd);

@@ -1,5 +1,6 @@
 #include "primefactorswindow.h"
 
+#include "accessiblenames.h"
 #include "controls.h"
 #include "integertools.h"
 #include "resizerule.h"
@@ -32,6 +33,11 @@ PrimeFactorsWindow::PrimeFactorsWindow(QWidget *parent) : ToolWindow(parent)
     const IntegerTools::PrimeFactorTexts longest = IntegerTools::PrimeFactors(QStringLiteral("223092870"));
     WindowFit::SetLongestResult(txtFactors, longest.factors);
     WindowFit::SetLongestResult(txtFactorization, longest.factorization);
+    Label2->setBuddy(txtNumber);
+    lblResult->setBuddy(txtFactors);
+    Label1->setBuddy(txtFactorization);
+    AccessibleNames::CopyButton(cmdCopy, lblResult);
+    AccessibleNames::CopyButton(Command1, Label1);
 
     connect(txtNumber, &QLineEdit::textChanged, this, &PrimeFactorsWindow::Recompute);
 

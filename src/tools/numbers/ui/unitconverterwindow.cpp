@@ -1,9 +1,11 @@
 #include "unitconverterwindow.h"
 
+#include "accessiblenames.h"
 #include "controls.h"
 #include "converterlayout.h"
 #include "numbertext.h"
 #include "pisymbolbox.h"
+#include "tooltype.h"
 #include "toolui.h"
 #include "twips.h"
 #include "unitconversion.h"
@@ -69,6 +71,14 @@ UnitConverterWindow::UnitConverterWindow(QWidget *parent) : ToolWindow(parent)
     chkFullList->setObjectName(QStringLiteral("chkFullList"));
     Twips::Place(chkFullList, 120, 1080, 2712, 252);
 
+    // The window has no captions for its boxes and lists; these say what
+    // each one is.
+    txtFrom->setAccessibleName(tr("Value"));
+    AccessibleNames::List(cmbUnitFrom, tr("From unit"));
+    AccessibleNames::CopyResultButton(cmdCopy);
+    txtTo->setAccessibleName(tr("Result"));
+    AccessibleNames::List(cmbUnitTo, tr("To unit"));
+
     connect(txtFrom, &QLineEdit::textChanged, this, &UnitConverterWindow::txtFromChange);
     connect(cmbUnitFrom, &QComboBox::currentIndexChanged, this, &UnitConverterWindow::ConvertValue);
     connect(cmbUnitTo, &QComboBox::currentIndexChanged, this, &UnitConverterWindow::ConvertValue);
@@ -87,6 +97,8 @@ void UnitConverterWindow::SetWindowType(int type)
     FillUnitLists(converter->quantity);
     if (!converter->fullListSwitch)
         chkFullList->hide();
+    if (type == TypeNumber(ToolType::Angles))
+        txtFrom->setAccessibleDescription(tr("Type p for pi, as in p/2"));
 }
 
 void UnitConverterWindow::FillUnitLists(int quantity)

@@ -1,5 +1,6 @@
 #include "binarycalculatorwindow.h"
 
+#include "accessiblenames.h"
 #include "binaryselectordialog.h"
 #include "binarywidgets.h"
 #include "controls.h"
@@ -62,6 +63,15 @@ BinaryCalculatorWindow::BinaryCalculatorWindow(QWidget *parent) : ToolWindow(par
         cmdSRC[i] = makeButton(this, QStringLiteral("cmdSRC") + n, QStringLiteral("SRC"),
                                QStringLiteral("Shift right circular"), 4320, top + 360);
 
+        // A screen reader reads each register by its letter, the "..." button
+        // by its tip, and each operation with the register it works on.
+        const QString letter = QLatin1String(names[i]);
+        txtV[i]->setAccessibleName(tr("Register %1").arg(letter));
+        AccessibleNames::CopyButton(cmdCopy[i], tr("register %1").arg(letter));
+        cmdV[i]->setAccessibleName(cmdV[i]->toolTip());
+        for (QPushButton *op : {cmdSL[i], cmdSLC[i], cmdNot[i], cmdSR[i], cmdSRC[i]})
+            op->setAccessibleDescription(tr("%1, register %2").arg(op->toolTip(), letter));
+
         connect(cmdV[i], &QToolButton::clicked, this, [this, i] { cmdVClick(i); });
         connect(cmdSL[i], &QPushButton::clicked, this, [this, i] { Operate(i, RegisterOp::ShiftLeft); });
         connect(cmdSLC[i], &QPushButton::clicked, this,
@@ -94,6 +104,15 @@ BinaryCalculatorWindow::BinaryCalculatorWindow(QWidget *parent) : ToolWindow(par
                        QStringLiteral("Send Result to X"), 3780, 2520);
     cmdYR = makeButton(this, QStringLiteral("cmdYR"), QStringLiteral("Y=R"),
                        QStringLiteral("Send Result to Y"), 4320, 2520);
+
+    txtResult->setAccessibleName(tr("Register R"));
+    AccessibleNames::CopyButton(cmdResult, tr("register R"));
+    cmdR->setAccessibleName(cmdR->toolTip());
+    cmdXOR->setAccessibleDescription(tr("R = X XOR Y"));
+    cmdOr->setAccessibleDescription(tr("R = X OR Y"));
+    cmdAnd->setAccessibleDescription(tr("R = X AND Y"));
+    cmdAdd->setAccessibleDescription(tr("R = X + Y"));
+    cmdSub->setAccessibleDescription(tr("R = X - Y"));
 
     connect(cmdR, &QToolButton::clicked, this, &BinaryCalculatorWindow::cmdRClick);
     connect(cmdXOR, &QPushButton::clicked, this, [this] { CombineIntoResult(CombineOp::Xor); });

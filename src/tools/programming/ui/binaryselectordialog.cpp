@@ -1,5 +1,6 @@
 #include "binaryselectordialog.h"
 
+#include "accessiblenames.h"
 #include "binaryselector.h"
 #include "binarywidgets.h"
 #include "controls.h"
@@ -57,6 +58,8 @@ BinarySelectorDialog::BinarySelectorDialog(QWidget *parent)
     txtBinary = Controls::InputLine(this, "txtBinary", 420, 300, 4512, 312);
     txtBinary->setFont(BinaryWidgets::BinaryFont());
     txtBinary->setMaxLength(BinaryTypingLimit);
+    Label1->setBuddy(txtBinary);
+    AccessibleNames::CopyButton(cmdBinary, Label1);
 
     Label2 = Controls::Label(this, "Label2", QStringLiteral("Hexadecimal"), 120, 720);
     cmdHex = ToolUi::MakeCopyButton(this, QStringLiteral("cmdHex"),
@@ -64,6 +67,8 @@ BinarySelectorDialog::BinarySelectorDialog(QWidget *parent)
     Twips::Place(cmdHex, 120, 960, 312, 312);
     txtHex = Controls::InputLine(this, "txtHex", 420, 960, 1752, 312);
     txtHex->setMaxLength(4);
+    Label2->setBuddy(txtHex);
+    AccessibleNames::CopyButton(cmdHex, Label2);
 
     Label3 = Controls::Label(this, "Label3", QStringLiteral("Decimal"), 2280, 720);
     cmdDecimal = ToolUi::MakeCopyButton(this, QStringLiteral("cmdDecimal"),
@@ -71,6 +76,8 @@ BinarySelectorDialog::BinarySelectorDialog(QWidget *parent)
     Twips::Place(cmdDecimal, 2280, 960, 312, 312);
     txtDecimal = Controls::InputLine(this, "txtDecimal", 2580, 960, 2352, 312);
     txtDecimal->setMaxLength(5);
+    Label3->setBuddy(txtDecimal);
+    AccessibleNames::CopyButton(cmdDecimal, Label3);
 
     Label4 = Controls::Label(this, "Label4", QStringLiteral("Graphical"), 120, 1440);
 
@@ -79,6 +86,7 @@ BinarySelectorDialog::BinarySelectorDialog(QWidget *parent)
     auto *lamp = new BinaryLamp(this);
     lamp->setObjectName(QStringLiteral("imgDigit(0)"));
     lamp->setToolTip(QStringLiteral("Bit 0"));
+    lamp->setAccessibleName(tr("Bit %1").arg(0));
     Twips::Place(lamp, FirstLampLeft, LampTop, LampSize, LampSize);
     connect(lamp, &BinaryLamp::clicked, this, [this] { LampClick(0); });
     imgDigit.append(lamp);
@@ -135,6 +143,8 @@ void BinarySelectorDialog::SetUp()
         lamp->setCursor(m_canChange ? Qt::PointingHandCursor : Qt::ArrowCursor);
 
     BuildLamps();
+    for (BinaryLamp *lamp : imgDigit)
+        lamp->SetChangeable(m_canChange);
 
     // A default longer than 16 characters (a sum with carry) is shown whole;
     // the limit only keeps typing from making the text longer.
@@ -156,6 +166,7 @@ void BinarySelectorDialog::BuildLamps()
         auto *lamp = new BinaryLamp(this);
         lamp->setObjectName(QStringLiteral("imgDigit(%1)").arg(i));
         lamp->setToolTip(QStringLiteral("Bit %1").arg(i));
+        lamp->setAccessibleName(tr("Bit %1").arg(i));
         lamp->setGeometry(before->x() - before->width(), first->y(), first->width(),
                           first->height());
         lamp->setCursor(first->cursor());
@@ -163,6 +174,13 @@ void BinarySelectorDialog::BuildLamps()
         lamp->show();
         imgDigit.append(lamp);
     }
+    // Tab goes through the lamps as they are read, bit 15 on the left first,
+    // between the boxes above and the buttons below.
+    setTabOrder(txtDecimal, imgDigit.last());
+    for (int i = 15; i > 0; --i)
+        setTabOrder(imgDigit.at(i), imgDigit.at(i - 1));
+    setTabOrder(imgDigit.first(), cmdOk);
+    setTabOrder(cmdOk, cmdCancel);
 }
 
 void BinarySelectorDialog::SetBoxesLocked(bool locked)

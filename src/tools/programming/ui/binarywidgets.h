@@ -15,7 +15,8 @@ QFont BinaryFont();
 
 // One lamp of the binary selector: a green disc when its bit is set, a dark
 // grey one when it is clear, inside a thin frame. Drawn, not a picture, so it
-// stays crisp at any scale.
+// stays crisp at any scale. It takes the focus, Space clicks it, and a
+// screen reader meets it as a check box that is ticked while it is lit.
 class BinaryLamp : public QWidget
 {
     Q_OBJECT
@@ -25,13 +26,23 @@ public:
     bool IsLit() const { return m_lit; }
     void SetLit(bool lit);
 
+    // Whether a click flips the bit (the editable selector) or does nothing
+    // (the read-only viewer); a screen reader is told which.
+    bool IsChangeable() const { return m_changeable; }
+    void SetChangeable(bool changeable);
+
+    // What a click does: reports it, for the selector to flip the bit.
+    void Click();
+
 signals:
     void clicked();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     bool m_lit = false;
+    bool m_changeable = true;
 };

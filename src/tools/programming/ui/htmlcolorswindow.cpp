@@ -1,7 +1,9 @@
 #include "htmlcolorswindow.h"
 
+#include "accessiblenames.h"
 #include "colorentry.h"
 #include "colorgrid.h"
+#include "colorgridview.h"
 #include "colorselection.h"
 #include "colortable.h"
 #include "controls.h"
@@ -115,13 +117,24 @@ QScrollBar *componentBar(const char *name, QWidget *parent)
     bar->setPageStep(16);
     // The change comes when the thumb is released, not while it is dragged.
     bar->setTracking(false);
+    // The arrow and page keys move it, as its arrows and its track do.
+    bar->setFocusPolicy(Qt::StrongFocus);
     return bar;
 }
 
-PixelCanvas *grid(const char *name, QWidget *parent)
+// What a screen reader reads for a cell: a named colour's name and code, a
+// safe colour's code.
+QString namedCellName(int index) { return ColorTable::NamedName(index).trimmed(); }
+QString namedCellCode(int index) { return ColorTable::NamedCode(index); }
+QString safeCellCode(int index) { return ColorTable::ComponentsToCode(ColorTable::SafeColor(index)); }
+
+ColorGridView *grid(const char *name, ColorGrid::Shape shape, ColorGridView::CellText cellName,
+                    ColorGridView::CellText cellDescription, QWidget *parent)
 {
-    auto *p = new PixelCanvas(parent);
+    auto *p = new ColorGridView(shape, std::move(cellName), std::move(cellDescription), parent);
     p->setObjectName(QLatin1String(name));
+    p->setAccessibleDescription(QCoreApplication::translate(
+        "HtmlColorsWindow", "The arrow keys move from color to color; Enter or Space picks one."));
     return p;
 }
 
@@ -151,6 +164,42 @@ double nameBoxShortfall(const QWidget *window, const QString &longest)
     return std::max(0, WindowFit::WidthToShow(&box, longest) - box.width()) * Twips::PerPixelX(window);
 }
 
+// Names the controls that no caption names for a screen reader, in the
+// window's words: each box by the label above it, each copy button by what
+// it copies, each "..." button by the prompt it opens, each grid and bar by
+// its caption as designed (the bars' captions later gain the value, which a
+// bar reads out as its own).
+void nameControls(QWidget *window, QTabWidget *tab)
+{
+    const auto find = [window](const char *name) {
+        return window->findChild<QWidget *>(QLatin1String(name));
+    };
+    const struct
+    {
+        const char *label, *box, *copy;
+    } captioned[] = {{"lblName", "txtColorName", "cmdName"},
+                     {"Label2", "txtColorHex", "cmdNamedCode"},
+                     {"Label3", "txtColorDecimal", "cmdNamedDecimal"},
+                     {"Label1", "txtSafeCode", "cmdSafeCode"},
+                     {"Label4", "txtSafeDecimal", "cmdSafeDecimal"},
+                     {"Label6", "txtComponentHex", "cmdCompCode"},
+                     {"Label5", "txtComponentDecimal", "cmdCompDecimal"}};
+    for (const auto &c : captioned) {
+        auto *caption = static_cast<QLabel *>(find(c.label));
+        caption->setBuddy(find(c.box));
+        AccessibleNames::CopyButton(static_cast<QAbstractButton *>(find(c.copy)), caption);
+    }
+    find("cmdInput")->setAccessibleName(HtmlColorsWindow::tr("Enter named color"));
+    find("cmdHex")->setAccessibleName(HtmlColorsWindow::tr("Enter hexadecimal value"));
+    find("cmdDec")->setAccessibleName(HtmlColorsWindow::tr("Enter decimal value"));
+    find("pctColors")->setAccessibleName(tab->tabText(0));
+    find("pctSafe")->setAccessibleName(tab->tabText(1));
+    find("Red")->setAccessibleName(HtmlColorsWindow::tr("Red Component"));
+    find("Green")->setAccessibleName(HtmlColorsWindow::tr("Green Component"));
+    find("Blue")->setAccessibleName(HtmlColorsWindow::tr("Blue Component"));
+    tab->setAccessibleName(HtmlColorsWindow::tr("Color pages"));
+}
+
 void warn(QWidget *parent, const QString &text)
 {
     ToolUi::ShowMessage(parent, text, QMessageBox::Warning);
@@ -172,7 +221,8 @@ HtmlColorsWindow::HtmlColorsWindow(QWidget *parent) : ToolWindow(parent)
 
     auto *named = new TabPage(tab);
     tab->addTab(named, QStringLiteral("Named Colors"));
-    pctColors = named->Put(grid("pctColors", named), 120, 480, 4068, 3492);
+    pctColors = named->Put(grid("pctColors", ColorGrid::Named, namedCellName, namedCellCode, named),
+                           120, 480, 4068, 3492);
     named->Put(label("lblName", QStringLiteral("Color Name"), named), 4320, 480);
     named->Put(ToolUi::MakeCopyButton(named, QStringLiteral("cmdName"),
                                       [this] { return txtColorName->text(); }),
@@ -196,7 +246,8 @@ HtmlColorsWindow::HtmlColorsWindow(QWidget *parent) : ToolWindow(parent)
 
     auto *safe = new TabPage(tab);
     tab->addTab(safe, QStringLiteral("Safe Colors"));
-    pctSafe = safe->Put(grid("pctSafe", safe), 120, 480, 4068, 3492);
+    pctSafe = safe->Put(grid("pctSafe", ColorGrid::Safe, safeCellCode, {}, safe), 120, 480, 4068,
+                        3492);
     safe->Put(label("Label1", QStringLiteral("Color Code"), safe), 4320, 480);
     safe->Put(ToolUi::MakeCopyButton(safe, QStringLiteral("cmdSafeCode"),
                                      [this] { return txtSafeCode->text(); }),
@@ -249,6 +300,8 @@ HtmlColorsWindow::HtmlColorsWindow(QWidget *parent) : ToolWindow(parent)
     for (QLineEdit *value : {txtColorDecimal, txtSafeDecimal, txtComponentDecimal})
         WindowFit::SetLongestResult(value, QString::number(0xFFFFFF));
 
+    nameControls(this, tab);
+
     tm = new QTimer(this);
     tm->setObjectName(QStringLiteral("tm"));
     tm->setInterval(500);
@@ -257,6 +310,10 @@ HtmlColorsWindow::HtmlColorsWindow(QWidget *parent) : ToolWindow(parent)
             [this](Qt::MouseButton, QPointF at) { pictureMouseDown(pctColors, at); });
     connect(pctSafe, &PixelCanvas::mouseDown, this,
             [this](Qt::MouseButton, QPointF at) { pictureMouseDown(pctSafe, at); });
+    // A cell picked from the keyboard (or by a screen reader) is taken as a
+    // click on it.
+    connect(pctColors, &ColorGridView::picked, this, [this](int i) { UpdateColors(NamedPicked, i); });
+    connect(pctSafe, &ColorGridView::picked, this, [this](int i) { UpdateColors(SafePicked, i); });
     connect(Red, &QScrollBar::valueChanged, this,
             [this] { componentChange(Red, lblRed, QStringLiteral("Red Component: ")); });
     connect(Green, &QScrollBar::valueChanged, this,
@@ -373,6 +430,8 @@ bool HtmlColorsWindow::DrawGrids()
 {
     m_namedCell = ColorGrid::CellSize(ColorGrid::Named, pctColors->DrawingSize());
     m_safeCell = ColorGrid::CellSize(ColorGrid::Safe, pctSafe->DrawingSize());
+    pctColors->SetCellSize(m_namedCell);
+    pctSafe->SetCellSize(m_safeCell);
     if (!pctColors->Clear() || !pctSafe->Clear())
         return false;
     drawGrid(pctColors, ColorGrid::Named, m_namedCell, ColorTable::NamedCount,
@@ -422,6 +481,8 @@ void HtmlColorsWindow::UpdateColors(Source source, int picked)
     EraseMarks();
     m_named = s.named;
     m_safe = s.safe;
+    pctColors->SetSelected(m_named);
+    pctSafe->SetSelected(m_safe);
     if (source != ComponentsChanged)
         SetBars(s.exact);
 

@@ -8,6 +8,7 @@
 #include <QSize>
 #include <optional>
 
+class ColorGridView;
 class PixelCanvas;
 class QLabel;
 class QLineEdit;
@@ -60,11 +61,11 @@ private:
     void showTaken(const WindowContents &contents);
 
     QTabWidget *tab;
-    PixelCanvas *pctColors;
+    ColorGridView *pctColors;
     QLineEdit *txtColorName;
     QLineEdit *txtColorHex;
     QLineEdit *txtColorDecimal;
-    PixelCanvas *pctSafe;
+    ColorGridView *pctSafe;
     QLineEdit *txtSafeCode;
     QLineEdit *txtSafeDecimal;
     QWidget *pctExact;

@@ -1,5 +1,6 @@
 #include "keycodewindow.h"
 
+#include "accessiblenames.h"
 #include "charcodes.h"
 #include "controls.h"
 #include "toolui.h"
@@ -40,6 +41,16 @@ KeyCodeWindow::KeyCodeWindow(QWidget *parent)
                                       [this] { return txtChr->text(); });
     Twips::Place(Command3, 3480, 360, 312, 312);
     txtChr = Controls::ResultLine(this, "txtChr", 3780, 360, 612, 288);
+
+    const std::pair<QLabel *, std::pair<QLineEdit *, QToolButton *>> captioned[] = {
+        {lbl, {txtKeyCode, cmdCopy}},
+        {Label1, {txtShift, Command1}},
+        {Label2, {txtASCII, Command2}},
+        {Label3, {txtChr, Command3}}};
+    for (const auto &[caption, controls] : captioned) {
+        caption->setBuddy(controls.first);
+        AccessibleNames::CopyButton(controls.second, caption);
+    }
 
     // Every control reports its keys here first. A key a control does not
     // take goes on to this window itself, which has no filter, so each key is

@@ -1,5 +1,6 @@
 #include "nestingwindow.h"
 
+#include "accessiblenames.h"
 #include "controls.h"
 #include "inputtext.h"
 #include "linebreaks.h"
@@ -58,6 +59,13 @@ NestingWindow::NestingWindow(QWidget *parent) : ToolWindow(parent)
                                          return ResultBox::Text(txtTo);
                                      });
     Twips::Place(cmdCopy, 60, 2700, 312, 312);
+    AccessibleNames::List(cmbNesting, Label1);
+    lbl1->setBuddy(txtFrom);
+    lbl2->setBuddy(txtTo);
+    AccessibleNames::CopyResultButton(cmdCopy);
+    // Reading order: the copy button stands left of the result.
+    setTabOrder(txtFrom, cmdCopy);
+    setTabOrder(cmdCopy, txtTo);
 
     resize(Twips::ToPxX(DesignWidth, this), Twips::ToPxY(DesignHeight, this));
     SetDesignSize(DesignWidth, DesignHeight);

@@ -1,5 +1,6 @@
 #include "occurrencecounterwindow.h"
 
+#include "accessiblenames.h"
 #include "controls.h"
 #include "icons.h"
 #include "inputtext.h"
@@ -61,6 +62,15 @@ OccurrenceCounterWindow::OccurrenceCounterWindow(QWidget *parent) : ToolWindow(p
     cmdShow->setIcon(Icons::Get(QStringLiteral("findnext")));
     cmdShow->setToolTip(tr("Find next"));
     Twips::Place(cmdShow, 4080, 3120, 312, 312);
+
+    lbl1->setBuddy(txtFrom);
+    lbl2->setBuddy(txtTo);
+    AccessibleNames::CopyResultButton(cmdCopy);
+    cmdShow->setAccessibleName(cmdShow->toolTip());
+    // Reading order: the count row from left to right.
+    setTabOrder(txtFind, cmdCopy);
+    setTabOrder(cmdCopy, txtTo);
+    setTabOrder(txtTo, cmdShow);
 
     resize(Twips::ToPxX(6240, this), Twips::ToPxY(4032, this));
 

@@ -1,5 +1,6 @@
 #include "replacewindow.h"
 
+#include "accessiblenames.h"
 #include "controls.h"
 #include "icons.h"
 #include "inputtext.h"
@@ -58,6 +59,15 @@ ReplaceWindow::ReplaceWindow(QWidget *parent) : ToolWindow(parent)
     cmdTransfer->setIcon(Icons::Get(QStringLiteral("transfer")));
     cmdTransfer->setToolTip(tr("Move the result into the input"));
     Twips::Place(cmdTransfer, 60, 3060, 312, 312);
+
+    lbl1->setBuddy(txtFrom);
+    lbl2->setBuddy(txtTo);
+    AccessibleNames::CopyResultButton(cmdCopy);
+    cmdTransfer->setAccessibleName(cmdTransfer->toolTip());
+    // Reading order: the buttons beside the result come before it.
+    setTabOrder(txtReplace, cmdCopy);
+    setTabOrder(cmdCopy, cmdTransfer);
+    setTabOrder(cmdTransfer, txtTo);
 
     resize(Twips::ToPxX(6672, this), Twips::ToPxY(4416, this));
 

@@ -1,5 +1,6 @@
 #include "textconversionwindow.h"
 
+#include "accessiblenames.h"
 #include "controls.h"
 #include "inputtext.h"
 #include "linebreaks.h"
@@ -35,6 +36,9 @@ TextConversionWindow::TextConversionWindow(QWidget *parent) : ToolWindow(parent)
 
     txtTo = Controls::TextArea(this, "txtTo", 360, 2160, 4032, 1272);
     ToolUi::StyleResultBox(txtTo);
+    lbl1->setBuddy(txtFrom);
+    lbl2->setBuddy(txtTo);
+    AccessibleNames::CopyResultButton(cmdCopy);
 
     chkReverse = new QCheckBox(this);
     chkReverse->setObjectName(QStringLiteral("chkReverse"));
