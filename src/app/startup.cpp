@@ -30,13 +30,14 @@ QString OpenTools(MainWindow &main, const QStringList &captions)
     return errors;
 }
 
+// A file-size limit (ulimit -f) would end the program at the first write
+// past it, and the unsaved work of every window with it. Ignored, the signal
+// leaves the write failing as "File too large", which every save reports.
+static void survivesFileSizeLimit() { std::signal(SIGXFSZ, SIG_IGN); }
+
 std::unique_ptr<MainWindow> Start()
 {
-    // A file-size limit (ulimit -f) would end the program at the first write
-    // past it, and the unsaved work of every window with it. Ignored, the
-    // signal leaves the write failing as "File too large", which every save
-    // reports.
-    std::signal(SIGXFSZ, SIG_IGN);
+    survivesFileSizeLimit();
     Catalogue::FillDefaultSizes();
     LazyIconStyle::Install();
     FocusRing::Install();
@@ -67,6 +68,9 @@ int Main(int argc, char *argv[])
         return line.exitCode;
     }
 
+    // The toolkit may write to the error stream, a file past the limit,
+    // while the application is made.
+    survivesFileSizeLimit();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kestrix"));
     QApplication::setApplicationVersion(Version());

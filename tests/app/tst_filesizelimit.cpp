@@ -9,11 +9,13 @@
 #include "toolareas.h"
 
 #include <QAction>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
 
+#include <csignal>
 #include <sys/resource.h>
 
 class FileSizeLimitTest : public QObject
@@ -68,6 +70,47 @@ private slots:
         QVERIFY(!list->Changed());
         QVERIFY(QFileInfo(file).size() > 16);
         ProgramFolder::SetPath(QString());
+    }
+
+    // The limit holds for every file the program writes, its error stream
+    // too, when that is a file (a session log, say). The toolkit writes there
+    // while the application is made, before any window: the real program,
+    // started so, must not end there.
+    void theProgramStartsWhenItsErrorStreamIsAFilePastTheLimit()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        // Makes the toolkit report, on the error stream, the plugins it loads
+        // while the application is made.
+        env.insert(QStringLiteral("QT_DEBUG_PLUGINS"), QStringLiteral("1"));
+        for (const char *name : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME"})
+            env.insert(QString::fromLatin1(name), folder.path());
+        QProcess program;
+        program.setProcessEnvironment(env);
+        program.setStandardOutputFile(QProcess::nullDevice());
+        program.setStandardErrorFile(folder.filePath(QStringLiteral("session.log")));
+        program.setChildProcessModifier([] {
+            // As a shell starts it: an ignored signal would be inherited.
+            std::signal(SIGXFSZ, SIG_DFL);
+            rlimit none{};
+            ::getrlimit(RLIMIT_FSIZE, &none);
+            none.rlim_cur = 0;
+            ::setrlimit(RLIMIT_FSIZE, &none);
+        });
+        program.start(QStringLiteral(KESTRIX_LINK), QStringList{});
+        QVERIFY(program.waitForStarted(30000));
+        // Ended by the limit, it ends at once; started, it waits for the user.
+        const bool ended = program.waitForFinished(5000);
+        QVERIFY2(!ended,
+                 qPrintable(QStringLiteral("ended: status %1, code %2 (SIGXFSZ is %3)")
+                                .arg(int(program.exitStatus()))
+                                .arg(program.exitCode())
+                                .arg(SIGXFSZ)));
+        program.terminate();
+        QVERIFY(program.waitForFinished(30000));
+        QCOMPARE(QFileInfo(folder.filePath(QStringLiteral("session.log"))).size(), 0);
     }
 };
 
