@@ -309,6 +309,33 @@ private slots:
         QCOMPARE(w.dump(), before);
     }
 
+    // Through the window, as a mouse does: press, release, press, release, the
+    // second press read as a double-click.
+    void aDoubleClickTicksOnceOnTheImageAndOnTheText()
+    {
+        Window w;
+        QTreeWidgetItem *task = w.add(w.form->Root(), "Task");
+        auto *tree = static_cast<ChecklistTree *>(w.tree);
+        const QRect row = tree->visualItemRect(task);
+        QPoint image;
+        for (int x = row.left(); x <= row.right() && image.isNull(); ++x)
+            if (tree->ImageAt(QPoint(x, row.center().y())) == task)
+                image = QPoint(x + 2, row.center().y());
+        QVERIFY(!image.isNull());
+        const QPoint text = row.center() + QPoint(20, 0);
+        QVERIFY(!tree->ImageAt(text));
+        QWidget *top = tree->window();
+        QCOMPARE(ChecklistWindow::StateOf(task), QStringLiteral("False"));
+        for (const QPoint at : {image, text, image}) {
+            const QString before = ChecklistWindow::StateOf(task);
+            QTest::mouseDClick(top->windowHandle(), Qt::LeftButton, {},
+                               tree->viewport()->mapTo(top, at));
+            QTest::qWait(QApplication::doubleClickInterval() + 50);
+            QCOMPARE_NE(ChecklistWindow::StateOf(task), before);
+            QVERIFY(!tree->viewport()->findChild<QLineEdit *>());
+        }
+    }
+
     void aTaskCutOffShowsItsWholeTextAsTooltip()
     {
         Window w;

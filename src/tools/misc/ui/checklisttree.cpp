@@ -186,12 +186,13 @@ void ChecklistTree::mouseReleaseEvent(QMouseEvent *event)
 
 void ChecklistTree::mouseDoubleClickEvent(QMouseEvent *event)
 {
-    // The second click of a double-click on the image of a task without
-    // sub-tasks is one more click on it: it ticks again, and nothing else.
+    // The first click of a double-click on the image of a task without
+    // sub-tasks has ticked it already; the second does nothing, so the task
+    // ends ticked once, as after a double-click on its text.
     QTreeWidgetItem *image = event->button() == Qt::LeftButton ? ImageAt(event->position().toPoint())
                                                                : nullptr;
     if (image && image->childCount() == 0) {
-        m_pressedImage = QPersistentModelIndex(indexFromItem(image));
+        m_pressedImage = QPersistentModelIndex();
         event->accept();
         return;
     }
