@@ -1,0 +1,351 @@
+#include "nestingrules.h"
+
+#include "plaintransforms.h"
+
+#include <QHash>
+
+#include <algorithm>
+#include <array>
+#include <tuple>
+
+namespace {
+
+constexpr qsizetype MaxPosition = 32767; // 1-based keyword positions are 16-bit
+
+// Numbers added at positions of a line and summed up to a position, each in
+// logarithmic time (a Fenwick tree).
+class Counts
+{
+public:
+    explicit Counts(qsizetype positions) : m_tree(size_t(positions) + 1, 0) {}
+
+    void add(qsizetype at, qsizetype by)
+    {
+        for (size_t i = size_t(at) + 1; i < m_tree.size(); i += i & (~i + 1))
+            m_tree[i] += by;
+    }
+
+    // The sum over the positions 0 to `at`.
+    qsizetype upTo(qsizetype at) const
+    {
+        qsizetype sum = 0;
+        for (size_t i = size_t(at) + 1; i > 0; i -= i & (~i + 1))
+            sum += m_tree[i];
+        return sum;
+    }
+
+private:
+    std::vector<qsizetype> m_tree;
+};
+
+} // namespace
+
+// The texts of the records in lower case, each once, and each record's
+// keyword, required and excluded text by number (-1 for an empty one).
+struct NestingRules::Prepared
+{
+    QStringList texts;
+    std::vector<std::array<int, 3>> ids;
+
+    explicit Prepared(const QList<NestingRecord> &records)
+    {
+        QHash<QString, int> number;
+        auto id = [&](const QString &text) {
+            if (text.isEmpty())
+                return -1;
+            const QString lower = ToLowerCase(text);
+            const auto known = number.constFind(lower);
+            if (known != number.cend())
+                return *known;
+            const int n = int(texts.size());
+            number.insert(lower, n);
+            texts.append(lower);
+            return n;
+        };
+        ids.reserve(size_t(records.size()));
+        for (const NestingRecord &r : records)
+            ids.push_back({id(r.Keyword), id(r.RequiredText), id(r.ExcludedText)});
+    }
+};
+
+// The breaks put into one line so far: how many stand at each position of
+// the unbroken line, and at which positions any stands.
+struct NestingRules::Cuts
+{
+    explicit Cuts(qsizetype positions) : all(positions), distinct(positions), at(size_t(positions), 0) {}
+
+    // Whether a break stands inside the occurrence [start, start + length).
+    bool inside(qsizetype start, qsizetype length) const
+    {
+        return length > 1 && distinct.upTo(start + length - 1) - distinct.upTo(start) > 0;
+    }
+
+    void add(qsizetype position, qsizetype count)
+    {
+        all.add(position, count);
+        if (position > 0 && !at[size_t(position)]) {
+            at[size_t(position)] = 1;
+            distinct.add(position, 1);
+        }
+    }
+
+    Counts all;
+    Counts distinct;
+    std::vector<char> at;
+};
+
+NestingRules::NestingRules(const QList<NestingRecord> &records)
+    : NestingRules(records, Prepared(records))
+{
+}
+
+NestingRules::NestingRules(const QList<NestingRecord> &records, Prepared &&prepared)
+    : m_texts(prepared.texts)
+{
+    const size_t textCount = size_t(prepared.texts.size());
+    m_stepsOf.resize(textCount);
+    m_choicesOf.resize(textCount);
+    m_isKeyword.assign(textCount, 0);
+
+    // Breaking: runs of records alike, without the unconditional empty
+    // keywords, which are only counted.
+    qsizetype zeros = 0;
+    qsizetype lastZero = -1;
+    for (qsizetype i = 0; i < records.size(); ++i) {
+        const auto [keyword, required, excluded] = prepared.ids[size_t(i)];
+        const bool noBreak = records[i].NoBreak;
+        if (keyword >= 0)
+            m_isKeyword[size_t(keyword)] = 1;
+        if (keyword < 0 && required < 0 && excluded < 0) {
+            ++zeros;
+            lastZero = i;
+            continue;
+        }
+        if (!m_steps.empty()) {
+            Step &last = m_steps.back();
+            if (last.keyword == keyword && last.required == required && last.excluded == excluded
+                && last.noBreak == noBreak) {
+                ++last.count;
+                last.zeroBeforeLast = zeros;
+                continue;
+            }
+        }
+        m_steps.push_back({keyword, required, excluded, noBreak, 1, zeros, zeros});
+    }
+    for (size_t s = 0; s < m_steps.size(); ++s) {
+        if (m_steps[s].keyword >= 0)
+            m_stepsOf[size_t(m_steps[s].keyword)].push_back(int(s));
+        else
+            m_emptySteps.push_back(int(s));
+    }
+
+    // Indenting: the last unconditional empty keyword matches every piece,
+    // so no record before it decides one; of records with the same texts only
+    // the last can.
+    std::vector<std::tuple<int, int, int, qsizetype>> texts;
+    for (qsizetype i = std::max<qsizetype>(lastZero, 0); i < records.size(); ++i) {
+        const auto [keyword, required, excluded] = prepared.ids[size_t(i)];
+        texts.emplace_back(keyword, required, excluded, i);
+    }
+    std::sort(texts.begin(), texts.end());
+    for (size_t k = 0; k < texts.size(); ++k) {
+        const auto [keyword, required, excluded, order] = texts[k];
+        if (k + 1 < texts.size() && std::get<0>(texts[k + 1]) == keyword
+            && std::get<1>(texts[k + 1]) == required && std::get<2>(texts[k + 1]) == excluded)
+            continue;
+        const Choice choice{order, required, excluded, records[order].LevelChange};
+        (keyword >= 0 ? m_choicesOf[size_t(keyword)] : m_emptyChoices).push_back(choice);
+    }
+    auto lastFirst = [](std::vector<Choice> &choices) {
+        std::sort(choices.begin(), choices.end(),
+                  [](const Choice &a, const Choice &b) { return a.order > b.order; });
+    };
+    for (auto &choices : m_choicesOf)
+        lastFirst(choices);
+    lastFirst(m_emptyChoices);
+
+    m_begin.resize(textCount);
+    m_end.resize(textCount);
+    m_first.resize(textCount);
+    m_last.resize(textCount);
+    m_lineMark.assign(textCount, 0);
+    m_pieceMark.assign(textCount, 0);
+    m_pieceFirst.resize(textCount);
+    m_pieceLast.resize(textCount);
+}
+
+// Whether the step's texts allow it with its keyword at `at`: the required
+// text stands whole at or after it, the excluded one does not.
+bool NestingRules::holds(const Step &step, qsizetype at, const Cuts &cuts)
+{
+    // The last whole occurrence of a text; a break once inside an occurrence
+    // stays there, so the search only moves back.
+    auto lastWhole = [&](int text) -> qsizetype {
+        if (m_lineMark[size_t(text)] != m_mark)
+            return -1;
+        const qsizetype length = m_texts.Length(text);
+        qsizetype &last = m_last[size_t(text)];
+        while (last >= m_begin[size_t(text)] && cuts.inside(m_starts[size_t(last)], length))
+            --last;
+        return last >= m_begin[size_t(text)] ? m_starts[size_t(last)] : -1;
+    };
+    if (step.required >= 0 && lastWhole(step.required) < at)
+        return false;
+    if (step.excluded >= 0 && lastWhole(step.excluded) >= at)
+        return false;
+    return true;
+}
+
+NestingRules::Line NestingRules::Analyse(QStringView line)
+{
+    Line result;
+    const qsizetype size = line.size();
+    if (size == 0)
+        return result; // an empty keyword occurs in no empty line
+
+    // Every occurrence of every text, grouped by text in the order of their
+    // starts.
+    const quint64 lineMark = ++m_mark;
+    m_found.clear();
+    m_touched.clear();
+    m_texts.Scan(line, [this](int text, qsizetype start) { m_found.emplace_back(text, start); });
+    if (m_found.empty() && m_emptySteps.empty() && m_emptyChoices.empty())
+        return result;
+    for (const auto &[text, start] : m_found) {
+        if (m_lineMark[size_t(text)] != lineMark) {
+            m_lineMark[size_t(text)] = lineMark;
+            m_touched.push_back(text);
+            m_end[size_t(text)] = 0;
+        }
+        ++m_end[size_t(text)];
+    }
+    qsizetype total = 0;
+    for (const int text : m_touched) {
+        m_begin[size_t(text)] = total;
+        total += m_end[size_t(text)];
+        m_end[size_t(text)] = m_begin[size_t(text)];
+    }
+    m_starts.resize(size_t(total));
+    for (const auto &[text, start] : m_found)
+        m_starts[size_t(m_end[size_t(text)]++)] = start;
+    for (const int text : m_touched) {
+        m_first[size_t(text)] = m_begin[size_t(text)];
+        m_last[size_t(text)] = m_end[size_t(text)] - 1;
+    }
+
+    // Breaking, by the runs whose keyword occurs in the line, in file order.
+    m_candidates.clear();
+    for (const int text : m_touched)
+        if (m_isKeyword[size_t(text)])
+            m_candidates.insert(m_candidates.end(), m_stepsOf[size_t(text)].begin(),
+                                m_stepsOf[size_t(text)].end());
+    m_candidates.insert(m_candidates.end(), m_emptySteps.begin(), m_emptySteps.end());
+    std::sort(m_candidates.begin(), m_candidates.end());
+    Cuts cuts(m_candidates.empty() ? 0 : size);
+    for (const int s : m_candidates) {
+        const Step &step = m_steps[size_t(s)];
+        if (step.keyword < 0) {
+            // Before the whole line, whatever the flag.
+            if (holds(step, 0, cuts))
+                cuts.add(0, step.count);
+            continue;
+        }
+        // The first whole occurrence of the keyword; a break inside one
+        // stays there, so the search only moves on.
+        const size_t keyword = size_t(step.keyword);
+        const qsizetype length = m_texts.Length(step.keyword);
+        qsizetype &first = m_first[keyword];
+        while (first < m_end[keyword] && cuts.inside(m_starts[size_t(first)], length))
+            ++first;
+        if (first == m_end[keyword])
+            continue;
+        const qsizetype at = m_starts[size_t(first)];
+        // Each break before the keyword moves it two characters on.
+        const qsizetype before = cuts.all.upTo(at);
+        const qsizetype position = at + 2 * (step.zeroBefore + before);
+        if (position >= MaxPosition) {
+            result.stops = true;
+            return result;
+        }
+        qsizetype made = 0;
+        if (holds(step, at, cuts))
+            made = !step.noBreak ? step.count : position == 0 ? 1 : 0;
+        if (step.count > 1) {
+            // The rest of the run finds the same occurrence, moved on by the
+            // breaks the run put before it.
+            const qsizetype earlier = made == step.count ? made - 1 : made;
+            if (at + 2 * (step.zeroBeforeLast + before + earlier) >= MaxPosition) {
+                result.stops = true;
+                return result;
+            }
+        }
+        if (made > 0)
+            cuts.add(at, made);
+    }
+
+    // Indenting each piece between the breaks.
+    size_t next = 0;
+    qsizetype pieceStart = 0;
+    for (qsizetype position = 1; position <= size; ++position) {
+        if (position < size && (cuts.at.empty() || !cuts.at[size_t(position)]))
+            continue;
+        const qsizetype from = pieceStart;
+        const qsizetype to = position;
+        pieceStart = position;
+        const quint64 mark = ++m_mark;
+        m_pieceTouched.clear();
+        for (; next < m_found.size(); ++next) {
+            const auto [text, start] = m_found[next];
+            if (start + m_texts.Length(text) > to)
+                break;
+            if (start < from)
+                continue; // cut short by a break
+            if (m_pieceMark[size_t(text)] != mark) {
+                m_pieceMark[size_t(text)] = mark;
+                m_pieceFirst[size_t(text)] = start;
+                m_pieceTouched.push_back(text);
+            }
+            m_pieceLast[size_t(text)] = start;
+        }
+        if (to - from > MaxPosition) {
+            for (const int text : m_pieceTouched) {
+                if (m_isKeyword[size_t(text)] && m_pieceFirst[size_t(text)] - from >= MaxPosition) {
+                    result.stops = true;
+                    return result;
+                }
+            }
+        }
+        auto holdsInPiece = [&](const Choice &choice, qsizetype at) {
+            auto last = [&](int text) {
+                return m_pieceMark[size_t(text)] == mark ? m_pieceLast[size_t(text)] : -1;
+            };
+            return (choice.required < 0 || last(choice.required) >= at)
+                && (choice.excluded < 0 || last(choice.excluded) < at);
+        };
+        const Choice *best = nullptr;
+        auto consider = [&](const std::vector<Choice> &choices, qsizetype at) {
+            for (const Choice &choice : choices) {
+                if (best && choice.order <= best->order)
+                    return;
+                if (holdsInPiece(choice, at)) {
+                    best = &choice;
+                    return;
+                }
+            }
+        };
+        for (const int text : m_pieceTouched)
+            if (m_isKeyword[size_t(text)])
+                consider(m_choicesOf[size_t(text)], m_pieceFirst[size_t(text)]);
+        consider(m_emptyChoices, from);
+        if (!best)
+            continue;
+        qsizetype left = from;
+        qsizetype right = to;
+        while (left < right && line[left] == u' ')
+            ++left;
+        while (right > left && line[right - 1] == u' ')
+            --right;
+        result.pieces.append({left, right - left, best->change});
+    }
+    return result;
+}
