@@ -126,6 +126,16 @@ QByteArray longKeyword()
     return '"' + QByteArray(OneMebibyte - 1 - tail.size(), 'k') + tail;
 }
 
+// Records that all look for a letter in every line, each with a required
+// text that no line holds.
+QByteArray requiredTexts()
+{
+    QByteArray definition;
+    for (int n = 0; definition.size() < OneMebibyte - 32; ++n)
+        definition += "e,1,zq" + QByteArray::number(n) + ",,#FALSE#\n";
+    return definition;
+}
+
 QByteArray shipped(const char *name)
 {
     QFile file(QStringLiteral(KESTRIX_SOURCE_DIR "/resources/nesting/") + QLatin1String(name));
@@ -209,6 +219,7 @@ int main(int argc, char **argv)
     const int keys = qEnvironmentVariableIntValue("KESTRIX_BENCH_KEYS");
     for (auto *b : {benchmark::RegisterBenchmark("EmptyKeywords_60lines", typing, emptyKeywords, false),
                     benchmark::RegisterBenchmark("LongKeyword_60lines", typing, longKeyword, false),
+                    benchmark::RegisterBenchmark("RequiredTexts_60lines", typing, requiredTexts, false),
                     benchmark::RegisterBenchmark("ShippedC_1MB", typing, cDefinition, true)})
         b->Iterations(keys > 0 ? keys : 40)->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
