@@ -128,8 +128,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // The window keeps the records read before a failure and indents by them.
     const QString indented = IndentByNesting(text, parsed.records);
     checkIndented(text, indented);
-    // The literal rules cost the records times the characters, and more.
-    if (parsed.records.size() * text.size() <= 200000)
+    // The literal rules search each line once a record, and a line grows by
+    // a break a record: about records x (characters + 2 x records x lines).
+    const qsizetype records = parsed.records.size();
+    if (records * (text.size() + 2 * records * lineCount(text)) <= 2000000)
         FUZZ_REQUIRE(indented == NestingReference::Indent(text, parsed.records));
     return 0;
 }
