@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -106,10 +107,15 @@ void LayoutReopenTest::framesStandWithTheirCaptions()
         QVERIFY(frame->isEnabled());
         QVERIFY(!frame->widget()->windowTitle().isEmpty());
         QCOMPARE(frame->windowTitle(), frame->widget()->windowTitle());
+        QVERIFY(!(frame->windowFlags() & Qt::WindowStaysOnTopHint));
+        for (const QAction *item : frame->systemMenu()->actions())
+            QVERIFY2(!item->isChecked(), qPrintable(item->text())); // not "Stay on Top"
         captions << frame->windowTitle();
     }
     QCOMPARE(captions, (QStringList{u"Convert to Upper Case"_s, u"Convert to Lower Case"_s,
                                     u"Text Statistics"_s}));
+    // Each one above the one before, the last on top and active.
+    QCOMPARE(m_main->MdiArea()->subWindowList(QMdiArea::StackingOrder), shown);
     QCOMPARE(m_main->MdiArea()->activeSubWindow(), shown.last());
     QCOMPARE(m_main->OpenToolWindows().Count(), 3);
     QVERIFY(catcher.seen.isEmpty());
