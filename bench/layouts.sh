@@ -33,7 +33,7 @@ for n in "${counts[@]}"; do
   }' > "$work/$n/$user.kxl"
 done
 
-"$kestrix" "$work/${counts[0]}" >/dev/null 2>&1 || true # warm the caches
+timeout "$limit" "$kestrix" "$work/${counts[0]}" >/dev/null 2>&1 || true # warm the caches
 declare -A mean_ms peak_mib
 for n in "${counts[@]}"; do
   total=0 peak=0 stopped=""
