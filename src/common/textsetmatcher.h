@@ -18,7 +18,6 @@ public:
     // list.
     explicit TextSetMatcher(const QStringList &texts);
 
-    qsizetype Count() const { return qsizetype(m_length.size()); }
     qsizetype Length(int text) const { return m_length[size_t(text)]; }
 
     // Calls `found(text, start)` for each occurrence, overlapping ones
