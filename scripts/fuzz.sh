@@ -9,8 +9,8 @@
 # A file reader's target takes inputs as large as the reader's size cap (the
 # nesting target a definition at its cap and as much text after it), where
 # libFuzzer would stop at 4 KB; an input that takes more than SLOW seconds
-# (default 2) is reported in the log, one that takes more than 10 s is a
-# finding.
+# (default 2) is reported in the log and kept as findings/<target>/slow-unit-*,
+# one that takes more than 10 s is a finding.
 # Usage: scripts/fuzz.sh [SECONDS] [TARGET...]   (default: every target)
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
