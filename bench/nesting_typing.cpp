@@ -6,7 +6,10 @@
 //
 // Cases: two hostile definitions a user can be handed (87,381 records with
 // empty keywords, one record whose keyword is nearly 1 MiB), each with a
-// 60-line input; and the shipped C definition on 1 MB of C.
+// 60-line input; records whose required texts no line holds; keywords
+// nested in one another ("a", "aa", ... to the size cap) with 60 lines of
+// 4,000 a's, a case still costly (about the keywords times the line length a
+// key); and the shipped C definition on 1 MB of C.
 // Prints per key: window_cpu_ms, lone_cpu_ms and extra_cpu_ms (their
 // difference), and load_cpu_ms: loading the definition and indenting the
 // whole input once.
@@ -136,6 +139,16 @@ QByteArray requiredTexts()
     return definition;
 }
 
+// Keywords each one letter longer than the one before ("a", "aa", ...), as
+// many as the size cap holds.
+QByteArray nestedKeywords()
+{
+    QByteArray definition;
+    for (int n = 1; definition.size() + n + 16 < OneMebibyte; ++n)
+        definition += '"' + QByteArray(n, 'a') + "\",1,,,#FALSE#\n";
+    return definition;
+}
+
 QByteArray shipped(const char *name)
 {
     QFile file(QStringLiteral(KESTRIX_SOURCE_DIR "/resources/nesting/") + QLatin1String(name));
@@ -144,7 +157,17 @@ QByteArray shipped(const char *name)
     return file.readAll();
 }
 
-void typing(benchmark::State &state, QByteArray (*definition)(), bool bigC)
+enum class Input { CLines, BigC, LongLines };
+
+// Lines as long as a definition of nested keywords makes costly: each
+// position of such a line ends an occurrence of every keyword shorter than
+// the part of the line before it.
+QString longLines(int lines)
+{
+    return QStringList(lines, QString(4000, u'a')).join(u'\n');
+}
+
+void typing(benchmark::State &state, QByteArray (*definition)(), Input kind)
 {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     QTemporaryDir program;
@@ -156,7 +179,9 @@ void typing(benchmark::State &state, QByteArray (*definition)(), bool bigC)
     ProgramFolder::SetPath(program.path());
 
     const int lines = qEnvironmentVariableIntValue("KESTRIX_BENCH_LINES");
-    const QString text = bigC ? cSource(1000000) : cLines(lines > 0 ? lines : 60);
+    const QString text = kind == Input::BigC       ? cSource(1000000)
+                         : kind == Input::LongLines ? longLines(lines > 0 ? lines : 60)
+                                                    : cLines(lines > 0 ? lines : 60);
     auto window = std::make_unique<NestingWindow>();
     window->SetWindowType(16);
     window->resize(800, 600);
@@ -217,10 +242,12 @@ int main(int argc, char **argv)
     // Keys per case; KESTRIX_BENCH_KEYS changes it (and KESTRIX_BENCH_LINES
     // the 60 lines), for a build where a key costs seconds.
     const int keys = qEnvironmentVariableIntValue("KESTRIX_BENCH_KEYS");
-    for (auto *b : {benchmark::RegisterBenchmark("EmptyKeywords_60lines", typing, emptyKeywords, false),
-                    benchmark::RegisterBenchmark("LongKeyword_60lines", typing, longKeyword, false),
-                    benchmark::RegisterBenchmark("RequiredTexts_60lines", typing, requiredTexts, false),
-                    benchmark::RegisterBenchmark("ShippedC_1MB", typing, cDefinition, true)})
+    for (auto *b : {benchmark::RegisterBenchmark("EmptyKeywords_60lines", typing, emptyKeywords, Input::CLines),
+                    benchmark::RegisterBenchmark("LongKeyword_60lines", typing, longKeyword, Input::CLines),
+                    benchmark::RegisterBenchmark("RequiredTexts_60lines", typing, requiredTexts, Input::CLines),
+                    benchmark::RegisterBenchmark("NestedKeywords_60longLines", typing, nestedKeywords,
+                                                 Input::LongLines),
+                    benchmark::RegisterBenchmark("ShippedC_1MB", typing, cDefinition, Input::BigC)})
         b->Iterations(keys > 0 ? keys : 40)->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

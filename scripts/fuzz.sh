@@ -51,8 +51,10 @@ export TMPDIR
 trap 'rm -rf "$TMPDIR"' EXIT
 
 # The largest input of each reader's target, in bytes.
+# The shared field reader reads checklists, the largest of its files.
 declare -A max_len=([nesting]=$((2 * 1024 * 1024)) [layout]=$((8 * 1024 * 1024))
-                    [checklist]=$((16 * 1024 * 1024)))
+                    [checklist]=$((16 * 1024 * 1024)) [fieldfile]=$((16 * 1024 * 1024 + 16))
+                    [contents]=$((32 * 1024 * 1024)))
 slow="${SLOW:-2}"
 
 export ASAN_OPTIONS="${ASAN_OPTIONS:-abort_on_error=1:detect_leaks=1}"
