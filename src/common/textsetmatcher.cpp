@@ -98,4 +98,27 @@ TextSetMatcher::TextSetMatcher(const QStringList &texts) : m_length(size_t(texts
             m_output[size_t(v)] = m_text[size_t(fail)] >= 0 ? fail : m_output[size_t(fail)];
         }
     }
+
+    m_nodeOf.assign(size_t(texts.size()), 0);
+    for (size_t v = 0; v < count; ++v)
+        if (m_text[v] >= 0)
+            m_nodeOf[size_t(m_text[v])] = qint32(v);
+
+    // A failure link leads to a shallower node, so to a smaller number: the
+    // sizes of the subtrees add up from the last node, and each subtree's
+    // place follows from its parent's, from the first.
+    std::vector<qint32> size(count, 1);
+    for (size_t v = count - 1; v > 0; --v)
+        size[size_t(m_fail[v])] += size[v];
+    m_enter.assign(count, 0);
+    m_leave.assign(count, 0);
+    std::vector<qint32> free(count, 1); // the next place inside each subtree
+    m_leave[0] = size[0];
+    for (size_t v = 1; v < count; ++v) {
+        const auto parent = size_t(m_fail[v]);
+        m_enter[v] = free[parent];
+        free[parent] += size[v];
+        free[v] = m_enter[v] + 1;
+        m_leave[v] = m_enter[v] + size[v];
+    }
 }

@@ -20,6 +20,39 @@ public:
 
     qsizetype Length(int text) const { return m_length[size_t(text)]; }
 
+    // Stepping through a text one character at a time: the state after `c`,
+    // from `state` (0 before the first character).
+    qint32 Next(qint32 state, char16_t c) const
+    {
+        for (;;) {
+            const qint32 next = child(state, c);
+            if (next >= 0)
+                return next;
+            if (state == 0)
+                return 0;
+            state = m_fail[size_t(state)];
+        }
+    }
+
+    // Whether `text` ends where the search stands in `state`, in constant
+    // time: its node is on the state's chain of failure links.
+    bool EndsIn(int text, qint32 state) const
+    {
+        const qint32 node = m_nodeOf[size_t(text)];
+        return m_enter[size_t(node)] <= m_enter[size_t(state)]
+            && m_enter[size_t(state)] < m_leave[size_t(node)];
+    }
+
+    // The texts that end where the search stands in `state`, longest first:
+    // the first state where one ends (0 for none), the text there, and the
+    // next such state.
+    qint32 FirstEnd(qint32 state) const
+    {
+        return m_text[size_t(state)] >= 0 ? state : m_output[size_t(state)];
+    }
+    int TextAt(qint32 end) const { return m_text[size_t(end)]; }
+    qint32 NextEnd(qint32 end) const { return m_output[size_t(end)]; }
+
     // Calls `found(text, start)` for each occurrence, overlapping ones
     // included, in the order of their ends (for one end, the longer first).
     template <typename Found>
@@ -77,4 +110,8 @@ private:
     std::vector<qint32> m_text;        // the text ending at each node, -1 for none
     std::vector<qint32> m_root;        // the root's child for every character, -1 for none
     std::vector<qsizetype> m_length;   // each text's length
+    std::vector<qint32> m_nodeOf;      // the node where each text ends
+    // The tree of failure links numbered depth first: a node's subtree is
+    // the nodes from its entry up to its leaving.
+    std::vector<qint32> m_enter, m_leave;
 };

@@ -1,6 +1,7 @@
 // Finding a set of texts in one pass: every occurrence, overlapping ones
 // included, in the order of their ends, the same as searching for each text
-// at every position.
+// at every position; and the same when stepping one character at a time and
+// asking which texts end there.
 #include "testmain.h"
 #include "textsetmatcher.h"
 
@@ -21,6 +22,26 @@ std::vector<Occurrence> scanned(const QStringList &texts, const QString &text)
 {
     std::vector<Occurrence> found;
     TextSetMatcher(texts).Scan(text, [&](int id, qsizetype start) { found.emplace_back(id, start); });
+    return found;
+}
+
+// The same found one character at a time: the chain of texts ending at each
+// state, and for every text whether it ends there.
+std::vector<Occurrence> stepped(const QStringList &texts, const QString &text)
+{
+    const TextSetMatcher matcher(texts);
+    std::vector<Occurrence> found;
+    qint32 state = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        state = matcher.Next(state, text[i].unicode());
+        for (qint32 end = matcher.FirstEnd(state); end > 0; end = matcher.NextEnd(end)) {
+            const int id = matcher.TextAt(end);
+            found.emplace_back(id, i + 1 - texts[id].size());
+        }
+        for (int id = 0; id < texts.size(); ++id)
+            if (matcher.EndsIn(id, state) != QStringView(text).left(i + 1).endsWith(texts[id]))
+                found.emplace_back(-1 - id, i); // never in the searched list
+    }
     return found;
 }
 
@@ -72,6 +93,7 @@ void TextSetMatcherTest::findsEveryOccurrence()
     QFETCH(QStringList, texts);
     QFETCH(QString, text);
     QCOMPARE(scanned(texts, text), searched(texts, text));
+    QCOMPARE(stepped(texts, text), searched(texts, text));
 }
 
 void TextSetMatcherTest::randomSets()
@@ -92,7 +114,9 @@ void TextSetMatcherTest::randomSets()
             if (const QString t = draw(4); !texts.contains(t))
                 texts << t;
         const QString text = draw(200);
-        QCOMPARE(scanned(texts, text), searched(texts, text));
+        const std::vector<Occurrence> expected = searched(texts, text);
+        QCOMPARE(scanned(texts, text), expected);
+        QCOMPARE(stepped(texts, text), expected);
     }
 }
 

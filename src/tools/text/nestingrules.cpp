@@ -164,12 +164,11 @@ NestingRules::NestingRules(const QList<NestingRecord> &records, Prepared &&prepa
         lastFirst(choices);
     lastFirst(m_emptyChoices);
 
-    m_begin.resize(textCount);
-    m_end.resize(textCount);
     m_first.resize(textCount);
     m_last.resize(textCount);
     m_lineMark.assign(textCount, 0);
     m_pieceMark.assign(textCount, 0);
+    m_lastMark.assign(textCount, 0);
     m_pieceFirst.resize(textCount);
     m_pieceLast.resize(textCount);
 }
@@ -181,19 +180,39 @@ bool NestingRules::holds(const Step &step, qsizetype at, const Cuts &cuts)
     // The last whole occurrence of a text; a break once inside an occurrence
     // stays there, so the search only moves back.
     auto lastWhole = [&](int text) -> qsizetype {
-        if (m_lineMark[size_t(text)] != m_mark)
+        if (m_lineMark[size_t(text)] != m_lineEpoch)
             return -1;
         const qsizetype length = m_texts.Length(text);
         qsizetype &last = m_last[size_t(text)];
-        while (last >= m_begin[size_t(text)] && cuts.inside(m_starts[size_t(last)], length))
-            --last;
-        return last >= m_begin[size_t(text)] ? m_starts[size_t(last)] : -1;
+        while (last >= 0 && cuts.inside(last, length))
+            last = startBefore(text, last);
+        return last;
     };
     if (step.required >= 0 && lastWhole(step.required) < at)
         return false;
     if (step.excluded >= 0 && lastWhole(step.excluded) >= at)
         return false;
     return true;
+}
+
+// The next and the last occurrence of a text in the line, from the states
+// of the search: the text ends where its node is on the state's chain.
+qsizetype NestingRules::startAfter(int text, qsizetype start, qsizetype size) const
+{
+    const qsizetype length = m_texts.Length(text);
+    for (qsizetype end = start + length; end < size; ++end)
+        if (m_texts.EndsIn(text, m_states[size_t(end)]))
+            return end + 1 - length;
+    return -1;
+}
+
+qsizetype NestingRules::startBefore(int text, qsizetype start) const
+{
+    const qsizetype length = m_texts.Length(text);
+    for (qsizetype end = start + length - 2; end >= length - 1; --end)
+        if (m_texts.EndsIn(text, m_states[size_t(end)]))
+            return end + 1 - length;
+    return -1;
 }
 
 NestingRules::Line NestingRules::Analyse(QStringView line)
@@ -203,34 +222,36 @@ NestingRules::Line NestingRules::Analyse(QStringView line)
     if (size == 0)
         return result; // an empty keyword occurs in no empty line
 
-    // Every occurrence of every text, grouped by text in the order of their
-    // starts.
+    // The state of the search after each character; the first and the last
+    // occurrence of each text in the line, each text's chain of shorter texts
+    // ending with it walked once from each end, so that the texts nested in
+    // one another cost the line's length, not the occurrences.
     const quint64 lineMark = ++m_mark;
-    m_found.clear();
+    m_lineEpoch = lineMark;
     m_touched.clear();
-    m_texts.Scan(line, [this](int text, qsizetype start) { m_found.emplace_back(text, start); });
-    if (m_found.empty() && m_emptySteps.empty() && m_emptyChoices.empty())
-        return result;
-    for (const auto &[text, start] : m_found) {
-        if (m_lineMark[size_t(text)] != lineMark) {
+    m_states.resize(size_t(size));
+    qint32 state = 0;
+    for (qsizetype i = 0; i < size; ++i) {
+        state = m_texts.Next(state, line[i].unicode());
+        m_states[size_t(i)] = state;
+        for (qint32 end = m_texts.FirstEnd(state);
+             end > 0 && m_lineMark[size_t(m_texts.TextAt(end))] != lineMark; end = m_texts.NextEnd(end)) {
+            const int text = m_texts.TextAt(end);
             m_lineMark[size_t(text)] = lineMark;
             m_touched.push_back(text);
-            m_end[size_t(text)] = 0;
+            m_first[size_t(text)] = i + 1 - m_texts.Length(text);
         }
-        ++m_end[size_t(text)];
     }
-    qsizetype total = 0;
-    for (const int text : m_touched) {
-        m_begin[size_t(text)] = total;
-        total += m_end[size_t(text)];
-        m_end[size_t(text)] = m_begin[size_t(text)];
-    }
-    m_starts.resize(size_t(total));
-    for (const auto &[text, start] : m_found)
-        m_starts[size_t(m_end[size_t(text)]++)] = start;
-    for (const int text : m_touched) {
-        m_first[size_t(text)] = m_begin[size_t(text)];
-        m_last[size_t(text)] = m_end[size_t(text)] - 1;
+    if (m_touched.empty() && m_emptySteps.empty() && m_emptyChoices.empty())
+        return result;
+    const quint64 lastMark = ++m_mark;
+    for (qsizetype i = size - 1; i >= 0; --i) {
+        for (qint32 end = m_texts.FirstEnd(m_states[size_t(i)]);
+             end > 0 && m_lastMark[size_t(m_texts.TextAt(end))] != lastMark; end = m_texts.NextEnd(end)) {
+            const int text = m_texts.TextAt(end);
+            m_lastMark[size_t(text)] = lastMark;
+            m_last[size_t(text)] = i + 1 - m_texts.Length(text);
+        }
     }
 
     // Breaking, by the runs whose keyword occurs in the line, in file order.
@@ -255,11 +276,11 @@ NestingRules::Line NestingRules::Analyse(QStringView line)
         const size_t keyword = size_t(step.keyword);
         const qsizetype length = m_texts.Length(step.keyword);
         qsizetype &first = m_first[keyword];
-        while (first < m_end[keyword] && cuts.inside(m_starts[size_t(first)], length))
-            ++first;
-        if (first == m_end[keyword])
+        while (first >= 0 && cuts.inside(first, length))
+            first = startAfter(step.keyword, first, size);
+        if (first < 0)
             continue;
-        const qsizetype at = m_starts[size_t(first)];
+        const qsizetype at = first;
         // Each break before the keyword moves it two characters on.
         const qsizetype before = cuts.all.upTo(at);
         const qsizetype position = at + 2 * (step.zeroBefore + before);
@@ -284,7 +305,6 @@ NestingRules::Line NestingRules::Analyse(QStringView line)
     }
 
     // Indenting each piece between the breaks.
-    size_t next = 0;
     qsizetype pieceStart = 0;
     for (qsizetype position = 1; position <= size; ++position) {
         if (position < size && (cuts.at.empty() || !cuts.at[size_t(position)]))
@@ -292,20 +312,32 @@ NestingRules::Line NestingRules::Analyse(QStringView line)
         const qsizetype from = pieceStart;
         const qsizetype to = position;
         pieceStart = position;
+        // The piece searched on its own, so that only what stands whole in
+        // it is found: the first and the last occurrence of each text.
         const quint64 mark = ++m_mark;
         m_pieceTouched.clear();
-        for (; next < m_found.size(); ++next) {
-            const auto [text, start] = m_found[next];
-            if (start + m_texts.Length(text) > to)
-                break;
-            if (start < from)
-                continue; // cut short by a break
-            if (m_pieceMark[size_t(text)] != mark) {
+        m_states.resize(size_t(to - from));
+        qint32 searched = 0;
+        for (qsizetype i = from; i < to; ++i) {
+            searched = m_texts.Next(searched, line[i].unicode());
+            m_states[size_t(i - from)] = searched;
+            for (qint32 end = m_texts.FirstEnd(searched);
+                 end > 0 && m_pieceMark[size_t(m_texts.TextAt(end))] != mark; end = m_texts.NextEnd(end)) {
+                const int text = m_texts.TextAt(end);
                 m_pieceMark[size_t(text)] = mark;
-                m_pieceFirst[size_t(text)] = start;
+                m_pieceFirst[size_t(text)] = i + 1 - m_texts.Length(text);
                 m_pieceTouched.push_back(text);
             }
-            m_pieceLast[size_t(text)] = start;
+        }
+        const quint64 lastInPiece = ++m_mark;
+        for (qsizetype i = to - 1; i >= from; --i) {
+            for (qint32 end = m_texts.FirstEnd(m_states[size_t(i - from)]);
+                 end > 0 && m_lastMark[size_t(m_texts.TextAt(end))] != lastInPiece;
+                 end = m_texts.NextEnd(end)) {
+                const int text = m_texts.TextAt(end);
+                m_lastMark[size_t(text)] = lastInPiece;
+                m_pieceLast[size_t(text)] = i + 1 - m_texts.Length(text);
+            }
         }
         if (to - from > MaxPosition) {
             for (const int text : m_pieceTouched) {

@@ -89,11 +89,15 @@ private:
     std::vector<Choice> m_emptyChoices;           // empty keywords, the last first
     std::vector<char> m_isKeyword;
 
-    // Per line: each text's occurrences in the line, by start.
-    std::vector<std::pair<int, qsizetype>> m_found; // in the order of their ends
-    std::vector<qsizetype> m_starts;
-    std::vector<qsizetype> m_begin, m_end, m_first, m_last;
-    std::vector<quint64> m_lineMark, m_pieceMark;
+    qsizetype startAfter(int text, qsizetype start, qsizetype size) const;
+    qsizetype startBefore(int text, qsizetype start) const;
+
+    // Per line: the state of the search after each character, and the first
+    // and the last whole occurrence of each text found so far.
+    std::vector<qint32> m_states;
+    std::vector<qsizetype> m_first, m_last;
+    std::vector<quint64> m_lineMark, m_pieceMark, m_lastMark;
+    quint64 m_lineEpoch = 0;
     std::vector<int> m_touched, m_pieceTouched;
     quint64 m_mark = 0;
     std::vector<qsizetype> m_pieceFirst, m_pieceLast;
