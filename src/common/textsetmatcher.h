@@ -43,6 +43,12 @@ public:
             && m_enter[size_t(state)] < m_leave[size_t(node)];
     }
 
+    // The same as numbers: the text ends in the states whose place lies in
+    // [PlacesFrom(text), PlacesTo(text)).
+    qint32 Place(qint32 state) const { return m_enter[size_t(state)]; }
+    qint32 PlacesFrom(int text) const { return m_enter[size_t(m_nodeOf[size_t(text)])]; }
+    qint32 PlacesTo(int text) const { return m_leave[size_t(m_nodeOf[size_t(text)])]; }
+
     // The texts that end where the search stands in `state`, longest first:
     // the first state where one ends (0 for none), the text there, and the
     // next such state.

@@ -25,6 +25,23 @@ public:
             m_tree[i] += by;
     }
 
+    // The first position where the sum from position 0 reaches `count` (at
+    // least 1, and no more than the sum over all positions).
+    qsizetype reaching(qsizetype count) const
+    {
+        size_t index = 0;
+        size_t step = 1;
+        while (step * 2 < m_tree.size())
+            step *= 2;
+        for (; step > 0; step /= 2) {
+            if (index + step < m_tree.size() && m_tree[index + step] < count) {
+                index += step;
+                count -= m_tree[index];
+            }
+        }
+        return qsizetype(index);
+    }
+
     // The sum over the positions 0 to `at`.
     qsizetype upTo(qsizetype at) const
     {
@@ -38,7 +55,95 @@ private:
     std::vector<qsizetype> m_tree;
 };
 
+// Positions of a sequence of numbers, searched for the first at or after a
+// position, or the last at or before one, whose number lies in a range, in
+// time logarithmic squared (a merge-sort tree): level k holds the numbers in
+// sorted runs of 2^k positions.
+class RangeSearch
+{
+public:
+    void build(const std::vector<qint32> &values)
+    {
+        m_levels.clear();
+        m_levels.push_back(values);
+        for (size_t width = 1; width < values.size(); width *= 2) {
+            const std::vector<qint32> &below = m_levels.back();
+            std::vector<qint32> level(below.size());
+            for (size_t from = 0; from < below.size(); from += 2 * width) {
+                const size_t middle = std::min(from + width, below.size());
+                const size_t to = std::min(from + 2 * width, below.size());
+                std::merge(below.begin() + qsizetype(from), below.begin() + qsizetype(middle),
+                           below.begin() + qsizetype(middle), below.begin() + qsizetype(to),
+                           level.begin() + qsizetype(from));
+            }
+            m_levels.push_back(std::move(level));
+        }
+    }
+
+    qsizetype first(qsizetype at, qint32 low, qint32 high) const
+    {
+        const size_t n = m_levels[0].size();
+        for (size_t position = size_t(std::max<qsizetype>(at, 0)); position < n;) {
+            size_t level = 0;
+            while (level + 1 < m_levels.size() && position % (size_t(2) << level) == 0)
+                ++level;
+            if (holds(level, position >> level, low, high))
+                return descend(level, position >> level, low, high, true);
+            position += size_t(1) << level;
+        }
+        return -1;
+    }
+
+    qsizetype last(qsizetype at, qint32 low, qint32 high) const
+    {
+        const size_t n = m_levels[0].size();
+        for (size_t end = size_t(std::min<qsizetype>(at + 1, qsizetype(n))); end > 0;) {
+            size_t level = 0;
+            while (level + 1 < m_levels.size() && end % (size_t(2) << level) == 0)
+                ++level;
+            const size_t block = (end >> level) - 1;
+            if (holds(level, block, low, high))
+                return descend(level, block, low, high, false);
+            end -= size_t(1) << level;
+        }
+        return -1;
+    }
+
+private:
+    // Whether a number in [low, high) stands in the block.
+    bool holds(size_t level, size_t block, qint32 low, qint32 high) const
+    {
+        const std::vector<qint32> &run = m_levels[level];
+        const size_t from = block << level;
+        if (from >= run.size())
+            return false;
+        const size_t to = std::min(from + (size_t(1) << level), run.size());
+        const auto found = std::lower_bound(run.begin() + qsizetype(from),
+                                            run.begin() + qsizetype(to), low);
+        return found != run.begin() + qsizetype(to) && *found < high;
+    }
+
+    qsizetype descend(size_t level, size_t block, qint32 low, qint32 high, bool leftmost) const
+    {
+        for (; level > 0; --level) {
+            const size_t preferred = leftmost ? 2 * block : 2 * block + 1;
+            block = holds(level - 1, preferred, low, high) ? preferred
+                                                           : (leftmost ? 2 * block + 1 : 2 * block);
+        }
+        return qsizetype(block);
+    }
+
+    std::vector<std::vector<qint32>> m_levels;
+};
+
 } // namespace
+
+// The positions of the line's search states, for finding where a text
+// occurs next once a break has cut the occurrence found before.
+struct NestingRules::Places
+{
+    RangeSearch search;
+};
 
 // The texts of the records in lower case, each once, and each record's
 // keyword, required and excluded text by number (-1 for an empty one).
@@ -80,6 +185,13 @@ struct NestingRules::Cuts
         return length > 1 && distinct.upTo(start + length - 1) - distinct.upTo(start) > 0;
     }
 
+    // The first and the last break inside an occurrence that holds one.
+    qsizetype firstInside(qsizetype start) const { return distinct.reaching(distinct.upTo(start) + 1); }
+    qsizetype lastInside(qsizetype start, qsizetype length) const
+    {
+        return distinct.reaching(distinct.upTo(start + length - 1));
+    }
+
     void add(qsizetype position, qsizetype count)
     {
         all.add(position, count);
@@ -100,7 +212,7 @@ NestingRules::NestingRules(const QList<NestingRecord> &records)
 }
 
 NestingRules::NestingRules(const QList<NestingRecord> &records, Prepared &&prepared)
-    : m_texts(prepared.texts)
+    : m_texts(prepared.texts), m_places(std::make_unique<Places>())
 {
     const size_t textCount = size_t(prepared.texts.size());
     m_stepsOf.resize(textCount);
@@ -173,6 +285,8 @@ NestingRules::NestingRules(const QList<NestingRecord> &records, Prepared &&prepa
     m_pieceLast.resize(textCount);
 }
 
+NestingRules::~NestingRules() = default;
+
 // Whether the step's texts allow it with its keyword at `at`: the required
 // text stands whole at or after it, the excluded one does not.
 bool NestingRules::holds(const Step &step, qsizetype at, const Cuts &cuts)
@@ -184,8 +298,9 @@ bool NestingRules::holds(const Step &step, qsizetype at, const Cuts &cuts)
             return -1;
         const qsizetype length = m_texts.Length(text);
         qsizetype &last = m_last[size_t(text)];
+        // A whole one ends at or before the first break inside this one.
         while (last >= 0 && cuts.inside(last, length))
-            last = startBefore(text, last);
+            last = startUpTo(text, cuts.firstInside(last) - length);
         return last;
     };
     if (step.required >= 0 && lastWhole(step.required) < at)
@@ -195,24 +310,38 @@ bool NestingRules::holds(const Step &step, qsizetype at, const Cuts &cuts)
     return true;
 }
 
-// The next and the last occurrence of a text in the line, from the states
-// of the search: the text ends where its node is on the state's chain.
-qsizetype NestingRules::startAfter(int text, qsizetype start, qsizetype size) const
+// The first occurrence of a text that starts at or after `start`, and the
+// last that starts at or before it, from the states of the search: the text
+// ends where the state's place lies in the text's range.
+void NestingRules::buildPlaces()
 {
-    const qsizetype length = m_texts.Length(text);
-    for (qsizetype end = start + length; end < size; ++end)
-        if (m_texts.EndsIn(text, m_states[size_t(end)]))
-            return end + 1 - length;
-    return -1;
+    if (m_placesBuilt)
+        return;
+    m_placeOf.resize(m_states.size());
+    for (size_t i = 0; i < m_states.size(); ++i)
+        m_placeOf[i] = m_texts.Place(m_states[i]);
+    m_places->search.build(m_placeOf);
+    m_placesBuilt = true;
 }
 
-qsizetype NestingRules::startBefore(int text, qsizetype start) const
+qsizetype NestingRules::startFrom(int text, qsizetype start)
 {
+    buildPlaces();
     const qsizetype length = m_texts.Length(text);
-    for (qsizetype end = start + length - 2; end >= length - 1; --end)
-        if (m_texts.EndsIn(text, m_states[size_t(end)]))
-            return end + 1 - length;
-    return -1;
+    const qsizetype end = m_places->search.first(start + length - 1, m_texts.PlacesFrom(text),
+                                                 m_texts.PlacesTo(text));
+    return end < 0 ? -1 : end + 1 - length;
+}
+
+qsizetype NestingRules::startUpTo(int text, qsizetype start)
+{
+    if (start < 0)
+        return -1;
+    buildPlaces();
+    const qsizetype length = m_texts.Length(text);
+    const qsizetype end = m_places->search.last(start + length - 1, m_texts.PlacesFrom(text),
+                                                m_texts.PlacesTo(text));
+    return end < 0 ? -1 : end + 1 - length;
 }
 
 NestingRules::Line NestingRules::Analyse(QStringView line)
@@ -228,6 +357,7 @@ NestingRules::Line NestingRules::Analyse(QStringView line)
     // one another cost the line's length, not the occurrences.
     const quint64 lineMark = ++m_mark;
     m_lineEpoch = lineMark;
+    m_placesBuilt = false;
     m_touched.clear();
     m_states.resize(size_t(size));
     qint32 state = 0;
@@ -276,8 +406,9 @@ NestingRules::Line NestingRules::Analyse(QStringView line)
         const size_t keyword = size_t(step.keyword);
         const qsizetype length = m_texts.Length(step.keyword);
         qsizetype &first = m_first[keyword];
+        // A whole one starts at or after the last break inside this one.
         while (first >= 0 && cuts.inside(first, length))
-            first = startAfter(step.keyword, first, size);
+            first = startFrom(step.keyword, cuts.lastInside(first, length));
         if (first < 0)
             continue;
         const qsizetype at = first;

@@ -21,12 +21,14 @@
 #include <QString>
 #include <QStringView>
 
+#include <memory>
 #include <vector>
 
 class NestingRules
 {
 public:
     explicit NestingRules(const QList<NestingRecord> &records);
+    ~NestingRules();
 
     // One piece of a broken line that some record matches, in the line as
     // given: without its leading and trailing spaces, and the level change of
@@ -89,8 +91,9 @@ private:
     std::vector<Choice> m_emptyChoices;           // empty keywords, the last first
     std::vector<char> m_isKeyword;
 
-    qsizetype startAfter(int text, qsizetype start, qsizetype size) const;
-    qsizetype startBefore(int text, qsizetype start) const;
+    void buildPlaces();
+    qsizetype startFrom(int text, qsizetype start);
+    qsizetype startUpTo(int text, qsizetype start);
 
     // Per line: the state of the search after each character, and the first
     // and the last whole occurrence of each text found so far.
@@ -98,6 +101,10 @@ private:
     std::vector<qsizetype> m_first, m_last;
     std::vector<quint64> m_lineMark, m_pieceMark, m_lastMark;
     quint64 m_lineEpoch = 0;
+    struct Places;
+    std::unique_ptr<Places> m_places; // built for a line once a break cuts an occurrence
+    std::vector<qint32> m_placeOf;
+    bool m_placesBuilt = false;
     std::vector<int> m_touched, m_pieceTouched;
     quint64 m_mark = 0;
     std::vector<qsizetype> m_pieceFirst, m_pieceLast;
