@@ -8,8 +8,8 @@
 // empty keywords, one record whose keyword is nearly 1 MiB), each with a
 // 60-line input; records whose required texts no line holds; keywords
 // nested in one another ("a", "aa", ... to the size cap) with 60 lines of
-// 4,000 a's, a case still costly (about the keywords times the line length a
-// key); and the shipped C definition on 1 MB of C.
+// 4,000 a's, where each position ends an occurrence of every keyword shorter
+// than the line before it; and the shipped C definition on 1 MB of C.
 // Prints per key: window_cpu_ms, lone_cpu_ms and extra_cpu_ms (their
 // difference), and load_cpu_ms: loading the definition and indenting the
 // whole input once.
@@ -159,9 +159,8 @@ QByteArray shipped(const char *name)
 
 enum class Input { CLines, BigC, LongLines };
 
-// Lines as long as a definition of nested keywords makes costly: each
-// position of such a line ends an occurrence of every keyword shorter than
-// the part of the line before it.
+// Lines long enough that listing every occurrence of nested keywords in
+// them would cost millions of steps.
 QString longLines(int lines)
 {
     return QStringList(lines, QString(4000, u'a')).join(u'\n');

@@ -100,6 +100,8 @@ void NestingRulesTest::sameAsTheRules_data()
     QTest::newRow("upper and lower case") << u"aAbB "_s << 8 << 10;
     QTest::newRow("one letter") << u"a"_s << 12 << 8;
     QTest::newRow("many letters") << u"abcdefghijklmnopqrstuvwxyz{} "_s << 60 << 30;
+    // Long lines: many breaks cut occurrences that the search must step over.
+    QTest::newRow("long lines, few letters") << u"ab "_s << 30 << 400;
 }
 
 void NestingRulesTest::sameAsTheRules()
