@@ -9,7 +9,9 @@
 // 60-line input; records whose required texts no line holds; keywords
 // nested in one another ("a", "aa", ... to the size cap) with 60 lines of
 // 4,000 a's, where each position ends an occurrence of every keyword shorter
-// than the line before it; and the shipped C definition on 1 MB of C.
+// than the line before it; keywords "b", "ab", "aab", ... with 60 lines in
+// which the break before "b" cuts the first occurrence of all of them; and
+// the shipped C definition on 1 MB of C.
 // Prints per key: window_cpu_ms, lone_cpu_ms and extra_cpu_ms (their
 // difference), and load_cpu_ms: loading the definition and indenting the
 // whole input once.
@@ -149,6 +151,15 @@ QByteArray nestedKeywords()
     return definition;
 }
 
+// "b", then "ab", "aab", ... as many as the size cap holds.
+QByteArray cutKeywords()
+{
+    QByteArray definition = "b,1,,,#FALSE#\n";
+    for (int n = 1; definition.size() + n + 17 < OneMebibyte; ++n)
+        definition += '"' + QByteArray(n, 'a') + "b\",1,,,#FALSE#\n";
+    return definition;
+}
+
 QByteArray shipped(const char *name)
 {
     QFile file(QStringLiteral(KESTRIX_SOURCE_DIR "/resources/nesting/") + QLatin1String(name));
@@ -157,13 +168,21 @@ QByteArray shipped(const char *name)
     return file.readAll();
 }
 
-enum class Input { CLines, BigC, LongLines };
+enum class Input { CLines, BigC, LongLines, CutLines };
 
 // Lines long enough that listing every occurrence of nested keywords in
 // them would cost millions of steps.
 QString longLines(int lines)
 {
     return QStringList(lines, QString(4000, u'a')).join(u'\n');
+}
+
+// Lines where the break before "b" cuts the first occurrence of every
+// keyword of cutKeywords(), whose next one stands 10,000 characters on.
+QString cutLines(int lines)
+{
+    const QString run = QString(1427, u'a') + u'b';
+    return QStringList(lines, run + QString(10000, u'x') + run).join(u'\n');
 }
 
 void typing(benchmark::State &state, QByteArray (*definition)(), Input kind)
@@ -180,6 +199,7 @@ void typing(benchmark::State &state, QByteArray (*definition)(), Input kind)
     const int lines = qEnvironmentVariableIntValue("KESTRIX_BENCH_LINES");
     const QString text = kind == Input::BigC       ? cSource(1000000)
                          : kind == Input::LongLines ? longLines(lines > 0 ? lines : 60)
+                         : kind == Input::CutLines  ? cutLines(lines > 0 ? lines : 60)
                                                     : cLines(lines > 0 ? lines : 60);
     auto window = std::make_unique<NestingWindow>();
     window->SetWindowType(16);
@@ -246,6 +266,8 @@ int main(int argc, char **argv)
                     benchmark::RegisterBenchmark("RequiredTexts_60lines", typing, requiredTexts, Input::CLines),
                     benchmark::RegisterBenchmark("NestedKeywords_60longLines", typing, nestedKeywords,
                                                  Input::LongLines),
+                    benchmark::RegisterBenchmark("CutKeywords_60longLines", typing, cutKeywords,
+                                                 Input::CutLines),
                     benchmark::RegisterBenchmark("ShippedC_1MB", typing, cDefinition, Input::BigC)})
         b->Iterations(keys > 0 ? keys : 40)->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
