@@ -7,8 +7,11 @@
 // the first occurrence of its keyword in the line as it stands by then; a
 // break inside an occurrence of a text hides that occurrence from the records
 // after it. Here the breaks are kept as cut positions in the unbroken line,
-// and the occurrences of every text in it are found once, so a record costs
-// a few steps, not a search of the line. Records that never decide anything
+// and the line is searched once: each text's first and last occurrence is
+// noted, and where a break cuts one, the next whole one is looked up in the
+// line's search states, so a record costs a few steps, not a search of the
+// line, and texts nested in one another ("a", "aa", ...) do not cost every
+// occurrence of each of them. Records that never decide anything
 // cost nothing per line: an empty keyword without conditions only moves the
 // line's positions on (it breaks before the whole line) and overrides every
 // record before it; a record repeating the one before it does what that one
