@@ -6,7 +6,10 @@
 // What is read must write back as the same records, spread over lines in
 // either way the format allows. The indented text is made of pieces of the
 // input in their order, each at a multiple of three spaces that starts at
-// none and moves by at most one level from line to line.
+// none and moves by at most one level from line to line; and where the input
+// is small enough to do so, it is exactly what carrying out the rules
+// literally gives.
+#include "../tests/support/nestingreference.h"
 #include "fieldfile.h"
 #include "fuzzcheck.h"
 #include "nesting.h"
@@ -123,6 +126,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const NestingFile::Parsed parsed = NestingFile::Parse(definition);
     checkRead(definition, parsed);
     // The window keeps the records read before a failure and indents by them.
-    checkIndented(text, IndentByNesting(text, parsed.records));
+    const QString indented = IndentByNesting(text, parsed.records);
+    checkIndented(text, indented);
+    // The literal rules search each line once a record, and a line grows by
+    // a break a record: about records x (characters + 2 x records x lines).
+    const qsizetype records = parsed.records.size();
+    if (records * (text.size() + 2 * records * lineCount(text)) <= 2000000)
+        FUZZ_REQUIRE(indented == NestingReference::Indent(text, parsed.records));
     return 0;
 }

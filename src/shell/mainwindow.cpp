@@ -32,6 +32,7 @@
 #include <QPointer>
 #include <QStyle>
 #include <QStyleOptionTitleBar>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QUrl>
 #include <cmath>
@@ -400,14 +401,74 @@ ToolWindow *MainWindow::ReopenWindow(const std::shared_ptr<LayoutRecord> &record
     window->SetInLayout(true);
     window->SetWindow(record);
     m_arranger->Adopt(frame, OpeningSize(frame, window), false);
+    if (m_reopening) {
+        m_reopened.append({frame, window->windowTitle()});
+        window->setWindowTitle(QString());
+        frame->setEnabled(false);
+    }
     frame->show();
     return window;
 }
 
 std::unique_ptr<UserLayout> MainWindow::ReadLayout()
 {
-    return std::make_unique<UserLayout>(
-        [this](const std::shared_ptr<LayoutRecord> &record) { ReopenWindow(record); });
+    int reopened = 0;
+    int leftClosed = 0;
+    m_reopening = true;
+    auto layout = std::make_unique<UserLayout>([&](const std::shared_ptr<LayoutRecord> &record) {
+        if (Catalogue::ClassOf(record->WinType).isEmpty())
+            return; // opens no window
+        if (reopened == MaxReopenedWindows)
+            ++leftClosed;
+        else if (ReopenWindow(record))
+            ++reopened;
+    });
+    m_reopening = false;
+    if (isVisible())
+        finishReopening();
+    if (leftClosed > 0) {
+        // Said over the shown main window, once start-up is done.
+        QTimer::singleShot(0, this, [this, leftClosed] {
+            ToolUi::ShowMessage(
+                this,
+                tr("The layout lists %1 windows more than Kestrix reopens at once (%2); they were "
+                   "left closed. \"Save Layout\" keeps only the windows that are open.")
+                    .arg(leftClosed)
+                    .arg(MaxReopenedWindows),
+                QMessageBox::Information, QMessageBox::Ok);
+        });
+    }
+    return layout;
+}
+
+void MainWindow::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    finishReopening(); // the frames are shown by now
+}
+
+void MainWindow::finishReopening()
+{
+    // Each reopened window is activated once, in the order of the layout, as
+    // if each had been shown on its own; the area activates only the last.
+    const QList<Reopened> reopened = std::exchange(m_reopened, {});
+    QPointer<QMdiSubWindow> last;
+    for (const Reopened &r : reopened) {
+        if (!r.frame)
+            continue;
+        r.frame->setEnabled(true);
+        if (auto *tool = qobject_cast<ToolWindow *>(r.frame->widget()))
+            tool->setWindowTitle(r.caption);
+        last = r.frame;
+    }
+    for (const Reopened &r : reopened) {
+        if (!r.frame || r.frame == last)
+            continue;
+        if (auto *tool = qobject_cast<ToolWindow *>(r.frame->widget()))
+            tool->Activated();
+    }
+    if (last)
+        m_mdiArea->setActiveSubWindow(last);
 }
 
 QMdiSubWindow *MainWindow::AddToolWindow(ToolWindow *window,
@@ -425,7 +486,14 @@ QMdiSubWindow *MainWindow::AddToolWindow(ToolWindow *window,
     UpdateEmptyHint();
     const QString caption = window->windowTitle();
     window->setWindowTitle(QString());
-    QMdiSubWindow *frame = m_mdiArea->addSubWindow(window);
+    // The area raises a frame it takes in above every other frame after
+    // looking at each one's place in the stack, which costs the square of the
+    // frames there; a frame that stays on top is simply raised, and then
+    // becomes an ordinary frame.
+    auto *frame = new QMdiSubWindow(nullptr, Qt::SubWindow | Qt::WindowStaysOnTopHint);
+    frame->setWidget(window);
+    m_mdiArea->addSubWindow(frame);
+    frame->setWindowFlags(frame->windowFlags() & ~Qt::WindowStaysOnTopHint);
     frame->setAttribute(Qt::WA_DeleteOnClose);
     if (place)
         place(frame);

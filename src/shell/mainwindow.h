@@ -47,8 +47,11 @@ public:
     // Reopens the window of one layout record at the record's place and size.
     ToolWindow *ReopenWindow(const std::shared_ptr<LayoutRecord> &record);
 
-    // A new layout read from the user's file, reopening its windows here.
+    // A new layout read from the user's file, reopening its windows here: at
+    // most MaxReopenedWindows of them; when the file lists more, a message
+    // says once how many were left closed.
     std::unique_ptr<UserLayout> ReadLayout();
+    static constexpr int MaxReopenedWindows = 50;
 
     OpenWindows &OpenToolWindows() { return m_openWindows; }
     QMdiArea *MdiArea() const { return m_mdiArea; }
@@ -76,6 +79,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -91,6 +95,7 @@ private:
     // The sidebar width in twips at which the tree shows every caption whole.
     double SidebarFitWidth() const;
     void UpdateEmptyHint();
+    void finishReopening();
 
     OpenWindows m_openWindows;
     std::unique_ptr<UserLayout> m_setup;
@@ -107,6 +112,17 @@ private:
     QList<QAction *> m_windowListActions;
 
     QPointer<QMdiSubWindow> m_lastActivated;
+    // Frames reopened from a layout wait, disabled and untitled, until all
+    // of them stand on a shown main window: the area activates a frame as it
+    // is shown, deactivating every other one and laying out each one's title
+    // again, which made reopening cost the square of the windows.
+    struct Reopened
+    {
+        QPointer<QMdiSubWindow> frame;
+        QString caption;
+    };
+    QList<Reopened> m_reopened;
+    bool m_reopening = false;
     bool m_dragging = false;
     float m_grabOffset = 0; // twips inside the splitter where the drag began
 };

@@ -5,6 +5,7 @@
 #include "inputtext.h"
 #include "linebreaks.h"
 #include "nestingfile.h"
+#include "nestingindenter.h"
 #include "recomputation.h"
 #include "resultbox.h"
 #include "textfile.h"
@@ -76,6 +77,8 @@ NestingWindow::NestingWindow(QWidget *parent) : ToolWindow(parent)
     connect(txtFrom, &QPlainTextEdit::textChanged, m_indenting, &Recomputation::Request);
 }
 
+NestingWindow::~NestingWindow() = default;
+
 void NestingWindow::Activated()
 {
     ToolWindow::Activated();
@@ -140,6 +143,7 @@ void NestingWindow::FillNestingList()
 void NestingWindow::LoadNestingFile()
 {
     m_records.clear();
+    m_indenter.reset();
     const QString type = cmbNesting->currentText();
     if (cmbNesting->currentIndex() < 0)
         return;
@@ -150,6 +154,7 @@ void NestingWindow::LoadNestingFile()
         m_records = std::move(parsed.records);
         loaded = parsed.ok;
     }
+    m_indenter = std::make_unique<NestingIndenter>(m_records);
     if (!loaded) {
         ToolUi::ShowMessage(this,
                             tr("Error loading nesting file: ") + QDir::toNativeSeparators(path),
@@ -161,7 +166,9 @@ void NestingWindow::LoadNestingFile()
 
 void NestingWindow::IndentByNesting()
 {
-    ResultBox::ShowCrLf(txtTo, ::IndentByNesting(m_input->CrLf(), m_records));
+    if (!m_indenter)
+        m_indenter = std::make_unique<NestingIndenter>(m_records);
+    ResultBox::ShowCrLf(txtTo, m_indenter->Indent(m_input->CrLf()));
 }
 
 

@@ -6,8 +6,10 @@
 #include "toolwindow.h"
 
 #include <QList>
+#include <memory>
 
 class InputText;
+class NestingIndenter;
 class QComboBox;
 class Recomputation;
 class QLabel;
@@ -19,6 +21,7 @@ class NestingWindow : public ToolWindow
     Q_OBJECT
 public:
     explicit NestingWindow(QWidget *parent = nullptr);
+    ~NestingWindow() override;
 
     // The first activation fills the list, once the window stands on the
     // screen.
@@ -52,6 +55,9 @@ private:
     void layoutControls();
 
     QList<NestingRecord> m_records;
+    // The records made ready once per loaded definition; it keeps the lines
+    // it indented, so an edit costs the lines it changed.
+    std::unique_ptr<NestingIndenter> m_indenter;
     bool m_listFilled = false;
     bool m_fillQueued = false; // the first activation's filling is on its way
     bool m_closed = false;     // closed before the filling came round

@@ -1,0 +1,279 @@
+// What one typed key costs in the Nesting Tool, against the same key in a lone
+// plain-text box holding the same text, timed in the same run, key by key in
+// turn, by the interface thread's processor time (CLOCK_THREAD_CPUTIME_ID).
+// Each key is a press and release sent to the input box, followed by the
+// event-loop passes that recompute and repaint.
+//
+// Cases: two hostile definitions a user can be handed (87,381 records with
+// empty keywords, one record whose keyword is nearly 1 MiB), each with a
+// 60-line input; records whose required texts no line holds; keywords
+// nested in one another ("a", "aa", ... to the size cap) with 60 lines of
+// 4,000 a's, where each position ends an occurrence of every keyword shorter
+// than the line before it; keywords "b", "ab", "aab", ... with 60 lines in
+// which the break before "b" cuts the first occurrence of all of them; and
+// the shipped C definition on 1 MB of C.
+// Prints per key: window_cpu_ms, lone_cpu_ms and extra_cpu_ms (their
+// difference), and load_cpu_ms: loading the definition and indenting the
+// whole input once.
+#include "nestingwindow.h"
+#include "programfolder.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QTextBlock>
+
+#include <benchmark/benchmark.h>
+
+#include <ctime>
+#include <memory>
+
+namespace {
+
+constexpr qsizetype OneMebibyte = 1 << 20;
+
+double threadCpuNs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e9 + double(now.tv_nsec);
+}
+
+void settle()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+}
+
+void sendKey(QWidget *box, int key, const QString &text)
+{
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(box, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(box, &release);
+}
+
+// Types a letter, or takes it back, so that the text keeps its size.
+void typeOneKey(QWidget *box, bool letter)
+{
+    if (letter)
+        sendKey(box, Qt::Key_X, QStringLiteral("x"));
+    else
+        sendKey(box, Qt::Key_Backspace, QString());
+}
+
+// The caret in the middle of a line in the middle of the text.
+void placeCaret(QPlainTextEdit *box)
+{
+    box->setFocus();
+    QTextCursor cursor = box->textCursor();
+    const QTextBlock middle = box->document()->findBlockByNumber(box->document()->blockCount() / 2);
+    cursor.setPosition(middle.position() + middle.length() / 2);
+    box->setTextCursor(cursor);
+}
+
+// C source of ordinary shape, LF-separated as a widget holds it: functions
+// with loops, branches and a switch, each named apart.
+QString cSource(qsizetype length)
+{
+    const QString function = QStringLiteral(
+        "static int f%1(int x, struct item *p)\n"
+        "{\n"
+        "    int total = 0;\n"
+        "    for (int i = 0; i < x; ++i) {\n"
+        "        if (p->v[i] > %1) {\n"
+        "            total += p->v[i];\n"
+        "        } else {\n"
+        "            total -= 1; /* below the mark */\n"
+        "        }\n"
+        "    }\n"
+        "    switch (x) {\n"
+        "    case 1:\n"
+        "        return total;\n"
+        "    default:\n"
+        "        break;\n"
+        "    }\n"
+        "    return total;\n"
+        "}\n\n");
+    QString text;
+    text.reserve(length + function.size() + 16);
+    for (int n = 0; text.size() < length; ++n)
+        text += function.arg(n);
+    text.truncate(length);
+    return text;
+}
+
+// The first `lines` lines of the C source.
+QString cLines(int lines)
+{
+    QString text = cSource(64 * 1024);
+    qsizetype at = 0;
+    for (int i = 0; i < lines; ++i)
+        at = text.indexOf(u'\n', at) + 1;
+    text.truncate(at - 1);
+    return text;
+}
+
+QByteArray emptyKeywords()
+{
+    // 12 bytes a record: an unquoted empty keyword and empty texts.
+    return QByteArray(",2,,,#TRUE#\n").repeated(OneMebibyte / 12);
+}
+
+QByteArray longKeyword()
+{
+    const QByteArray tail = "\",1,\"\",\"\",#FALSE#\r\n";
+    return '"' + QByteArray(OneMebibyte - 1 - tail.size(), 'k') + tail;
+}
+
+// Records that all look for a letter in every line, each with a required
+// text that no line holds.
+QByteArray requiredTexts()
+{
+    QByteArray definition;
+    for (int n = 0; definition.size() < OneMebibyte - 32; ++n)
+        definition += "e,1,zq" + QByteArray::number(n) + ",,#FALSE#\n";
+    return definition;
+}
+
+// Keywords each one letter longer than the one before ("a", "aa", ...), as
+// many as the size cap holds.
+QByteArray nestedKeywords()
+{
+    QByteArray definition;
+    for (int n = 1; definition.size() + n + 16 < OneMebibyte; ++n)
+        definition += '"' + QByteArray(n, 'a') + "\",1,,,#FALSE#\n";
+    return definition;
+}
+
+// "b", then "ab", "aab", ... as many as the size cap holds.
+QByteArray cutKeywords()
+{
+    QByteArray definition = "b,1,,,#FALSE#\n";
+    for (int n = 1; definition.size() + n + 17 < OneMebibyte; ++n)
+        definition += '"' + QByteArray(n, 'a') + "b\",1,,,#FALSE#\n";
+    return definition;
+}
+
+QByteArray shipped(const char *name)
+{
+    QFile file(QStringLiteral(KESTRIX_SOURCE_DIR "/resources/nesting/") + QLatin1String(name));
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("cannot read %s", name);
+    return file.readAll();
+}
+
+enum class Input { CLines, BigC, LongLines, CutLines };
+
+// Lines long enough that listing every occurrence of nested keywords in
+// them would cost millions of steps.
+QString longLines(int lines)
+{
+    return QStringList(lines, QString(4000, u'a')).join(u'\n');
+}
+
+// Lines where the break before "b" cuts the first occurrence of every
+// keyword of cutKeywords(), whose next one stands 10,000 characters on.
+QString cutLines(int lines)
+{
+    const QString run = QString(1427, u'a') + u'b';
+    return QStringList(lines, run + QString(10000, u'x') + run).join(u'\n');
+}
+
+void typing(benchmark::State &state, QByteArray (*definition)(), Input kind)
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    QTemporaryDir program;
+    QDir(program.path()).mkdir(QStringLiteral("nesting"));
+    QFile file(program.filePath(QStringLiteral("nesting/Case.txt")));
+    if (!file.open(QIODevice::WriteOnly) || file.write(definition()) < 0)
+        qFatal("cannot write the definition");
+    file.close();
+    ProgramFolder::SetPath(program.path());
+
+    const int lines = qEnvironmentVariableIntValue("KESTRIX_BENCH_LINES");
+    const QString text = kind == Input::BigC       ? cSource(1000000)
+                         : kind == Input::LongLines ? longLines(lines > 0 ? lines : 60)
+                         : kind == Input::CutLines  ? cutLines(lines > 0 ? lines : 60)
+                                                    : cLines(lines > 0 ? lines : 60);
+    auto window = std::make_unique<NestingWindow>();
+    window->SetWindowType(16);
+    window->resize(800, 600);
+    auto *input = window->findChild<QPlainTextEdit *>(QStringLiteral("txtFrom"));
+    window->show();
+    settle();
+    input->setPlainText(text);
+    settle();
+    double cpu = threadCpuNs();
+    window->FillNestingList();
+    settle();
+    const double loadNs = threadCpuNs() - cpu;
+    if (window->Records().isEmpty())
+        qFatal("the definition did not load");
+
+    QPlainTextEdit lone;
+    lone.resize(input->size());
+    lone.show();
+    lone.setPlainText(text);
+    settle();
+    placeCaret(input);
+    placeCaret(&lone);
+    settle();
+
+    double windowCpuNs = 0;
+    double loneCpuNs = 0;
+    bool letter = true;
+    for (auto _ : state) {
+        cpu = threadCpuNs();
+        typeOneKey(input, letter);
+        settle();
+        windowCpuNs += threadCpuNs() - cpu;
+
+        cpu = threadCpuNs();
+        typeOneKey(&lone, letter);
+        settle();
+        loneCpuNs += threadCpuNs() - cpu;
+        letter = !letter;
+    }
+
+    const auto perKey = benchmark::Counter::kAvgIterations;
+    state.counters["window_cpu_ms"] = benchmark::Counter(windowCpuNs / 1e6, perKey);
+    state.counters["lone_cpu_ms"] = benchmark::Counter(loneCpuNs / 1e6, perKey);
+    state.counters["extra_cpu_ms"] = benchmark::Counter((windowCpuNs - loneCpuNs) / 1e6, perKey);
+    state.counters["load_cpu_ms"] = loadNs / 1e6;
+    ProgramFolder::SetPath(QString());
+}
+
+QByteArray cDefinition() { return shipped("C and C++.txt"); }
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    // Keys per case; KESTRIX_BENCH_KEYS changes it (and KESTRIX_BENCH_LINES
+    // the 60 lines), for a build where a key costs seconds.
+    const int keys = qEnvironmentVariableIntValue("KESTRIX_BENCH_KEYS");
+    for (auto *b : {benchmark::RegisterBenchmark("EmptyKeywords_60lines", typing, emptyKeywords, Input::CLines),
+                    benchmark::RegisterBenchmark("LongKeyword_60lines", typing, longKeyword, Input::CLines),
+                    benchmark::RegisterBenchmark("RequiredTexts_60lines", typing, requiredTexts, Input::CLines),
+                    benchmark::RegisterBenchmark("NestedKeywords_60longLines", typing, nestedKeywords,
+                                                 Input::LongLines),
+                    benchmark::RegisterBenchmark("CutKeywords_60longLines", typing, cutKeywords,
+                                                 Input::CutLines),
+                    benchmark::RegisterBenchmark("ShippedC_1MB", typing, cDefinition, Input::BigC)})
+        b->Iterations(keys > 0 ? keys : 40)->Unit(benchmark::kMillisecond);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
