@@ -4,6 +4,7 @@
 #include "binarycalculatorwindow.h"
 #include "binaryselectordialog.h"
 #include "catalogue.h"
+#include "markingtranslator.h"
 #include "messagecatcher.h"
 #include "programmingwindows.h"
 #include "testmain.h"
@@ -69,6 +70,7 @@ private slots:
     void selectorSetsARegisterPadded();
     void selectorCancelledOrClosedLeavesTheRegister();
     void selectorViewsTheResultReadOnly();
+    void selectorButtonsSayWhatTheyOpenInTheUsersLanguage();
     void seventeenDigitRegisters();
 };
 
@@ -270,6 +272,25 @@ void BinaryCalculatorWindowTest::selectorViewsTheResultReadOnly()
     QCOMPARE(c.x->text(), QStringLiteral("0000000000000001"));
     QCOMPARE(c.y->text(), QStringLiteral("0000000000000100"));
     QCOMPARE(c.r->text(), QStringLiteral("0000000000000101"));
+}
+
+// The "..." buttons' tips are what a screen reader reads as their names:
+// both are the user's to read, so they go through translation.
+void BinaryCalculatorWindowTest::selectorButtonsSayWhatTheyOpenInTheUsersLanguage()
+{
+    const MarkingTranslator marking("BinaryCalculatorWindow");
+    Calculator c;
+    const struct
+    {
+        const char *button, *said;
+    } buttons[] = {{"cmdV(0)", "[Edit X in the Binary Selector]"},
+                   {"cmdV(1)", "[Edit Y in the Binary Selector]"},
+                   {"cmdR", "[View R in the Binary Selector]"}};
+    for (const auto &b : buttons) {
+        auto *button = child<QToolButton>(&c.w, QLatin1String(b.button));
+        QCOMPARE(button->toolTip(), QLatin1String(b.said));
+        QCOMPARE(button->accessibleName(), QLatin1String(b.said));
+    }
 }
 
 void BinaryCalculatorWindowTest::seventeenDigitRegisters()

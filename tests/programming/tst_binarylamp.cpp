@@ -4,6 +4,7 @@
 // it is lit, that the read-only viewer does not let it change.
 #include "binaryselectordialog.h"
 #include "binarywidgets.h"
+#include "markingtranslator.h"
 #include "screenreaderevents.h"
 #include "testmain.h"
 #include "windowtesting.h"
@@ -113,6 +114,21 @@ private slots:
             for (const auto &e : events.of(QAccessible::StateChanged))
                 told << e.name + (e.state.checked ? u" ticked"_s : u" not ticked"_s);
             QCOMPARE(told, (QStringList{u"Bit 0 not ticked"_s, u"Bit 1 not ticked"_s}));
+        });
+    }
+
+    // A lamp's tip and the name a reader says are the user's to read: both
+    // go through translation.
+    void theLampsSpeakTheUsersLanguage()
+    {
+        const MarkingTranslator marking("BinarySelectorDialog");
+        withSelector(u"0"_s, true, [](BinarySelectorDialog *selector) {
+            for (const int bit : {0, 1, 15}) {
+                BinaryLamp *shown = lamp(selector, bit);
+                const QString said = u"[Bit %1]"_s.arg(bit);
+                QCOMPARE(shown->toolTip(), said);
+                QCOMPARE(QAccessible::queryAccessibleInterface(shown)->text(QAccessible::Name), said);
+            }
         });
     }
 

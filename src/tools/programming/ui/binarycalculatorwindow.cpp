@@ -50,8 +50,7 @@ BinaryCalculatorWindow::BinaryCalculatorWindow(QWidget *parent) : ToolWindow(par
         Twips::Place(cmdCopy[i], 540, top, 312, 312);
         txtV[i] = Controls::ResultLine(this, ("txtV" + index).constData(), 840, top, 2412, 312);
         cmdV[i] = Controls::EllipsisButton(this, ("cmdV" + index).constData(), 3240, top, 312, 312);
-        cmdV[i]->setToolTip(
-            QStringLiteral("Edit %1 in the Binary Selector").arg(QLatin1String(names[i])));
+        cmdV[i]->setToolTip(tr("Edit %1 in the Binary Selector").arg(QLatin1String(names[i])));
         cmdSL[i] = makeButton(this, QStringLiteral("cmdSL") + n, QStringLiteral("SL"),
                               QStringLiteral("Shift left"), 3780, top);
         cmdSLC[i] = makeButton(this, QStringLiteral("cmdSLC") + n, QStringLiteral("SLC"),
@@ -88,7 +87,7 @@ BinaryCalculatorWindow::BinaryCalculatorWindow(QWidget *parent) : ToolWindow(par
     Twips::Place(cmdResult, 540, 1800, 312, 312);
     txtResult = Controls::ResultLine(this, "txtResult", 840, 1800, 2412, 312);
     cmdR = Controls::EllipsisButton(this, "cmdR", 3240, 1800, 312, 312);
-    cmdR->setToolTip(QStringLiteral("View R in the Binary Selector"));
+    cmdR->setToolTip(tr("View R in the Binary Selector"));
     for (QLineEdit *box : {txtV[0], txtV[1], txtResult}) {
         box->setFont(BinaryWidgets::BinaryFont());
         box->setText(BinaryCalc::ZeroRegister());

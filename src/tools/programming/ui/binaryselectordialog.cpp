@@ -85,8 +85,8 @@ BinarySelectorDialog::BinarySelectorDialog(QWidget *parent)
     // the dialog is first shown.
     auto *lamp = new BinaryLamp(this);
     lamp->setObjectName(QStringLiteral("imgDigit(0)"));
-    lamp->setToolTip(QStringLiteral("Bit 0"));
-    lamp->setAccessibleName(tr("Bit %1").arg(0));
+    lamp->setToolTip(tr("Bit %1").arg(0));
+    lamp->setAccessibleName(lamp->toolTip());
     Twips::Place(lamp, FirstLampLeft, LampTop, LampSize, LampSize);
     connect(lamp, &BinaryLamp::clicked, this, [this] { LampClick(0); });
     imgDigit.append(lamp);
@@ -165,8 +165,8 @@ void BinarySelectorDialog::BuildLamps()
         BinaryLamp *before = imgDigit.at(i - 1);
         auto *lamp = new BinaryLamp(this);
         lamp->setObjectName(QStringLiteral("imgDigit(%1)").arg(i));
-        lamp->setToolTip(QStringLiteral("Bit %1").arg(i));
-        lamp->setAccessibleName(tr("Bit %1").arg(i));
+        lamp->setToolTip(tr("Bit %1").arg(i));
+        lamp->setAccessibleName(lamp->toolTip());
         lamp->setGeometry(before->x() - before->width(), first->y(), first->width(),
                           first->height());
         lamp->setCursor(first->cursor());
