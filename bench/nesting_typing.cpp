@@ -10,8 +10,10 @@
 // nested in one another ("a", "aa", ... to the size cap) with 60 lines of
 // 4,000 a's, where each position ends an occurrence of every keyword shorter
 // than the line before it; keywords "b", "ab", "aab", ... with 60 lines in
-// which the break before "b" cuts the first occurrence of all of them; and
-// the shipped C definition on 1 MB of C.
+// which the break before "b" cuts the first occurrence of all of them;
+// records of required texts no line holds, with 60 lines that 3,000 other
+// keywords break into 3,000 pieces each; and the shipped C definition on 1 MB
+// of C.
 // Prints per key: window_cpu_ms, lone_cpu_ms and extra_cpu_ms (their
 // difference), and load_cpu_ms: loading the definition and indenting the
 // whole input once.
@@ -32,6 +34,8 @@
 
 #include <ctime>
 #include <memory>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -151,6 +155,20 @@ QByteArray nestedKeywords()
     return definition;
 }
 
+// 3,000 keywords that each break a line once ("k0000", "k0001", ...), then
+// records like requiredTexts(): a line holding all the keywords, each followed
+// by an "e", is broken into 3,000 pieces, in each of which every "e" record
+// could be tried.
+QByteArray piecesAndRequiredTexts()
+{
+    QByteArray definition;
+    for (int k = 0; k < 3000; ++k)
+        definition += 'k' + QByteArray::number(k).rightJustified(4, '0') + ",2,,,#FALSE#\n";
+    for (int n = 0; definition.size() < OneMebibyte - 32; ++n)
+        definition += "e,1,zq" + QByteArray::number(n) + ",,#FALSE#\n";
+    return definition;
+}
+
 // "b", then "ab", "aab", ... as many as the size cap holds.
 QByteArray cutKeywords()
 {
@@ -168,7 +186,7 @@ QByteArray shipped(const char *name)
     return file.readAll();
 }
 
-enum class Input { CLines, BigC, LongLines, CutLines };
+enum class Input { CLines, BigC, LongLines, CutLines, PieceLines };
 
 // Lines long enough that listing every occurrence of nested keywords in
 // them would cost millions of steps.
@@ -183,6 +201,16 @@ QString cutLines(int lines)
 {
     const QString run = QString(1427, u'a') + u'b';
     return QStringList(lines, run + QString(10000, u'x') + run).join(u'\n');
+}
+
+// Lines holding the keywords of piecesAndRequiredTexts() in turn, each
+// followed by " e ".
+QString pieceLines(int lines)
+{
+    QString line;
+    for (int k = 0; k < 3000; ++k)
+        line += u"k%1 e "_s.arg(k, 4, 10, QChar(u'0'));
+    return QStringList(lines, line).join(u'\n');
 }
 
 void typing(benchmark::State &state, QByteArray (*definition)(), Input kind)
@@ -200,6 +228,7 @@ void typing(benchmark::State &state, QByteArray (*definition)(), Input kind)
     const QString text = kind == Input::BigC       ? cSource(1000000)
                          : kind == Input::LongLines ? longLines(lines > 0 ? lines : 60)
                          : kind == Input::CutLines  ? cutLines(lines > 0 ? lines : 60)
+                         : kind == Input::PieceLines ? pieceLines(lines > 0 ? lines : 60)
                                                     : cLines(lines > 0 ? lines : 60);
     auto window = std::make_unique<NestingWindow>();
     window->SetWindowType(16);
@@ -268,6 +297,8 @@ int main(int argc, char **argv)
                                                  Input::LongLines),
                     benchmark::RegisterBenchmark("CutKeywords_60longLines", typing, cutKeywords,
                                                  Input::CutLines),
+                    benchmark::RegisterBenchmark("RequiredTexts_60linesOf3000pieces", typing,
+                                                 piecesAndRequiredTexts, Input::PieceLines),
                     benchmark::RegisterBenchmark("ShippedC_1MB", typing, cDefinition, Input::BigC)})
         b->Iterations(keys > 0 ? keys : 40)->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);

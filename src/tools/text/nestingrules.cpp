@@ -12,6 +12,12 @@ namespace {
 
 constexpr qsizetype MaxPosition = 32767; // 1-based keyword positions are 16-bit
 
+// A keyword (-1 for the empty one) and a required text, as one key.
+quint64 groupKey(int keyword, int required)
+{
+    return (quint64(quint32(keyword + 1)) << 32) | quint32(required);
+}
+
 // Numbers added at positions of a line and summed up to a position, each in
 // logarithmic time (a Fenwick tree).
 class Counts
@@ -266,15 +272,29 @@ NestingRules::NestingRules(const QList<NestingRecord> &records, Prepared &&prepa
             && std::get<1>(texts[k + 1]) == required && std::get<2>(texts[k + 1]) == excluded)
             continue;
         const Choice choice{order, required, excluded, records[order].LevelChange};
-        (keyword >= 0 ? m_choicesOf[size_t(keyword)] : m_emptyChoices).push_back(choice);
+        Choices &of = keyword >= 0 ? m_choicesOf[size_t(keyword)] : m_emptyChoices;
+        if (required < 0) {
+            of.plain.push_back(choice);
+            continue;
+        }
+        const quint64 key = groupKey(keyword, required);
+        auto group = m_groupOf.constFind(key);
+        if (group == m_groupOf.cend()) {
+            group = m_groupOf.insert(key, int(m_groups.size()));
+            m_groups.push_back({required, {}});
+            of.groups.push_back(*group);
+        }
+        m_groups[size_t(*group)].choices.push_back(choice);
     }
     auto lastFirst = [](std::vector<Choice> &choices) {
         std::sort(choices.begin(), choices.end(),
                   [](const Choice &a, const Choice &b) { return a.order > b.order; });
     };
     for (auto &choices : m_choicesOf)
-        lastFirst(choices);
-    lastFirst(m_emptyChoices);
+        lastFirst(choices.plain);
+    lastFirst(m_emptyChoices.plain);
+    for (Group &group : m_groups)
+        lastFirst(group.choices);
 
     m_first.resize(textCount);
     m_last.resize(textCount);
@@ -372,7 +392,8 @@ NestingRules::Line NestingRules::Analyse(QStringView line)
             m_first[size_t(text)] = i + 1 - m_texts.Length(text);
         }
     }
-    if (m_touched.empty() && m_emptySteps.empty() && m_emptyChoices.empty())
+    if (m_touched.empty() && m_emptySteps.empty() && m_emptyChoices.plain.empty()
+        && m_emptyChoices.groups.empty())
         return result;
     const quint64 lastMark = ++m_mark;
     for (qsizetype i = size - 1; i >= 0; --i) {
@@ -486,7 +507,7 @@ NestingRules::Line NestingRules::Analyse(QStringView line)
                 && (choice.excluded < 0 || last(choice.excluded) < at);
         };
         const Choice *best = nullptr;
-        auto consider = [&](const std::vector<Choice> &choices, qsizetype at) {
+        auto tryChoices = [&](const std::vector<Choice> &choices, qsizetype at) {
             for (const Choice &choice : choices) {
                 if (best && choice.order <= best->order)
                     return;
@@ -496,10 +517,32 @@ NestingRules::Line NestingRules::Analyse(QStringView line)
                 }
             }
         };
+        // Choices whose required text is not in the piece after the keyword
+        // are not tried: a keyword with thousands of them, in a line broken
+        // into thousands of pieces, would cost their product.
+        auto consider = [&](int keyword, const Choices &choices, qsizetype at) {
+            tryChoices(choices.plain, at);
+            auto present = [&](int text) {
+                return m_pieceMark[size_t(text)] == mark && m_pieceLast[size_t(text)] >= at;
+            };
+            if (choices.groups.size() <= m_pieceTouched.size()) {
+                for (const int g : choices.groups)
+                    if (present(m_groups[size_t(g)].required))
+                        tryChoices(m_groups[size_t(g)].choices, at);
+                return;
+            }
+            for (const int text : m_pieceTouched) {
+                if (!present(text))
+                    continue;
+                const auto group = m_groupOf.constFind(groupKey(keyword, text));
+                if (group != m_groupOf.cend())
+                    tryChoices(m_groups[size_t(*group)].choices, at);
+            }
+        };
         for (const int text : m_pieceTouched)
             if (m_isKeyword[size_t(text)])
-                consider(m_choicesOf[size_t(text)], m_pieceFirst[size_t(text)]);
-        consider(m_emptyChoices, from);
+                consider(text, m_choicesOf[size_t(text)], m_pieceFirst[size_t(text)]);
+        consider(-1, m_emptyChoices, from);
         if (!best)
             continue;
         qsizetype left = from;

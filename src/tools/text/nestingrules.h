@@ -20,6 +20,7 @@
 #include "nesting.h"
 #include "textsetmatcher.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringView>
@@ -80,6 +81,20 @@ private:
         qint16 change = 0;
     };
 
+    // The choices of one keyword: those without a required text, the last
+    // first, and those with one, by their required text (m_groups), so that
+    // a piece tries only the required texts that stand in it.
+    struct Choices
+    {
+        std::vector<Choice> plain;
+        std::vector<int> groups;
+    };
+    struct Group
+    {
+        int required = -1;
+        std::vector<Choice> choices; // the last first
+    };
+
     struct Prepared;
     struct Cuts;
 
@@ -90,8 +105,10 @@ private:
     std::vector<Step> m_steps;
     std::vector<std::vector<int>> m_stepsOf; // by keyword, in file order
     std::vector<int> m_emptySteps;           // empty keywords with conditions
-    std::vector<std::vector<Choice>> m_choicesOf; // by keyword, the last first
-    std::vector<Choice> m_emptyChoices;           // empty keywords, the last first
+    std::vector<Choices> m_choicesOf; // by keyword
+    Choices m_emptyChoices;           // empty keywords
+    std::vector<Group> m_groups;
+    QHash<quint64, int> m_groupOf; // by keyword (+1) and required text
     std::vector<char> m_isKeyword;
 
     void buildPlaces();
