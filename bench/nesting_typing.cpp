@@ -16,7 +16,9 @@
 // of C.
 // Prints per key: window_cpu_ms, lone_cpu_ms and extra_cpu_ms (their
 // difference), and load_cpu_ms: loading the definition and indenting the
-// whole input once.
+// whole input once. The FiftyWindows cases open fifty windows with the same
+// definition, as a layout may, and print the memory each adds
+// (mib_per_window) and its load time.
 #include "nestingwindow.h"
 #include "programfolder.h"
 
@@ -280,6 +282,49 @@ void typing(benchmark::State &state, QByteArray (*definition)(), Input kind)
 
 QByteArray cDefinition() { return shipped("C and C++.txt"); }
 
+// The resident memory of the process in MiB.
+double residentMib()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        qFatal("cannot read /proc/self/statm");
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields[1].toDouble() * 4096 / (1 << 20) : 0;
+}
+
+// Fifty windows with the same definition loaded, as a layout reopens them:
+// the memory each one adds, and the processor time each load takes.
+void windows(benchmark::State &state, QByteArray (*definition)())
+{
+    QTemporaryDir program;
+    QDir(program.path()).mkdir(QStringLiteral("nesting"));
+    QFile file(program.filePath(QStringLiteral("nesting/Case.txt")));
+    if (!file.open(QIODevice::WriteOnly) || file.write(definition()) < 0)
+        qFatal("cannot write the definition");
+    file.close();
+    ProgramFolder::SetPath(program.path());
+    constexpr int count = 50;
+    double mibPerWindow = 0;
+    double cpuMsPerWindow = 0;
+    for (auto _ : state) {
+        std::vector<std::unique_ptr<NestingWindow>> open;
+        const double before = residentMib();
+        const double cpu = threadCpuNs();
+        for (int i = 0; i < count; ++i) {
+            open.push_back(std::make_unique<NestingWindow>());
+            open.back()->SetWindowType(16);
+            open.back()->FillNestingList();
+            if (open.back()->Records().isEmpty())
+                qFatal("the definition did not load");
+        }
+        cpuMsPerWindow = (threadCpuNs() - cpu) / 1e6 / count;
+        mibPerWindow = (residentMib() - before) / count;
+    }
+    state.counters["mib_per_window"] = mibPerWindow;
+    state.counters["load_cpu_ms_per_window"] = cpuMsPerWindow;
+    ProgramFolder::SetPath(QString());
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -301,6 +346,10 @@ int main(int argc, char **argv)
                                                  piecesAndRequiredTexts, Input::PieceLines),
                     benchmark::RegisterBenchmark("ShippedC_1MB", typing, cDefinition, Input::BigC)})
         b->Iterations(keys > 0 ? keys : 40)->Unit(benchmark::kMillisecond);
+    for (auto *b : {benchmark::RegisterBenchmark("FiftyWindows_LongKeyword", windows, longKeyword),
+                    benchmark::RegisterBenchmark("FiftyWindows_RequiredTexts", windows, requiredTexts),
+                    benchmark::RegisterBenchmark("FiftyWindows_NestedKeywords", windows, nestedKeywords)})
+        b->Iterations(1)->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

@@ -85,6 +85,7 @@ private slots:
     void sameAsTheRules_data();
     void sameAsTheRules();
     void editsGiveWhatAWholeInputGives();
+    void indentersOfOneDefinitionKeepApart();
     void longLinesReachTheKeywordPositionLimit_data();
     void longLinesReachTheKeywordPositionLimit();
 };
@@ -140,6 +141,36 @@ void NestingRulesTest::editsGiveWhatAWholeInputGives()
                 QFAIL(qPrintable(u"records:\n%1\ninput: [%2]\nexpected: [%3]\nactual: [%4]"_s.arg(
                     shown(definition), input, expected, actual)));
         }
+    }
+}
+
+// Windows with the same definition loaded share its search; each still
+// indents its own input, whichever was indented last, and a window with
+// another definition open all along keeps its own.
+void NestingRulesTest::indentersOfOneDefinitionKeepApart()
+{
+    Draw draw{QRandomGenerator(11), u"ab{} "_s};
+    const QList<NestingRecord> otherDefinition = draw.records(8);
+    NestingIndenter other(otherDefinition);
+    for (int round = 0; round < 200; ++round) {
+        const QList<NestingRecord> definition = draw.records(1 + draw.below(12));
+        const QString otherInput = draw.input(3, 20);
+        QCOMPARE(other.Indent(otherInput), NestingReference::Indent(otherInput, otherDefinition));
+        NestingIndenter first(definition);
+        auto second = std::make_unique<NestingIndenter>(definition);
+        QString inputs[2] = {draw.input(1 + draw.below(6), 40), draw.input(1 + draw.below(6), 40)};
+        for (int edit = 0; edit < 10; ++edit) {
+            const int which = draw.below(2);
+            QString &input = inputs[which];
+            input.insert(draw.below(int(input.size()) + 1), draw.text(3));
+            if (which == 1 && !second)
+                continue;
+            NestingIndenter &indenter = which == 0 ? first : *second;
+            QCOMPARE(indenter.Indent(input), NestingReference::Indent(input, definition));
+            if (edit == 5)
+                second.reset(); // the other window closes; this one goes on
+        }
+        QCOMPARE(first.Indent(inputs[0]), NestingReference::Indent(inputs[0], definition));
     }
 }
 

@@ -3,6 +3,7 @@
 #include "plaintransforms.h"
 
 #include <QHash>
+#include <QMutex>
 
 #include <algorithm>
 #include <array>
@@ -16,6 +17,26 @@ constexpr qsizetype MaxPosition = 32767; // 1-based keyword positions are 16-bit
 quint64 groupKey(int keyword, int required)
 {
     return (quint64(quint32(keyword + 1)) << 32) | quint32(required);
+}
+
+// The search for a definition's texts, shared by every window that has the
+// same definition loaded: for a definition at the size cap it takes tens of
+// megabytes, which fifty windows reopened from a layout would each hold.
+std::shared_ptr<const TextSetMatcher> sharedSearch(const QStringList &texts)
+{
+    static QMutex lock;
+    static std::vector<std::pair<QStringList, std::weak_ptr<const TextSetMatcher>>> known;
+    const QMutexLocker locked(&lock);
+    std::erase_if(known, [](const auto &entry) { return entry.second.expired(); });
+    for (const auto &[key, search] : known) {
+        if (key == texts) {
+            if (auto held = search.lock())
+                return held;
+        }
+    }
+    auto made = std::make_shared<const TextSetMatcher>(texts);
+    known.emplace_back(texts, made);
+    return made;
 }
 
 // Numbers added at positions of a line and summed up to a position, each in
@@ -218,7 +239,7 @@ NestingRules::NestingRules(const QList<NestingRecord> &records)
 }
 
 NestingRules::NestingRules(const QList<NestingRecord> &records, Prepared &&prepared)
-    : m_texts(prepared.texts), m_places(std::make_unique<Places>())
+    : m_texts(sharedSearch(prepared.texts)), m_places(std::make_unique<Places>())
 {
     const size_t textCount = size_t(prepared.texts.size());
     m_stepsOf.resize(textCount);
@@ -316,7 +337,7 @@ bool NestingRules::holds(const Step &step, qsizetype at, const Cuts &cuts)
     auto lastWhole = [&](int text) -> qsizetype {
         if (m_lineMark[size_t(text)] != m_lineEpoch)
             return -1;
-        const qsizetype length = m_texts.Length(text);
+        const qsizetype length = m_texts->Length(text);
         qsizetype &last = m_last[size_t(text)];
         // A whole one ends at or before the first break inside this one.
         while (last >= 0 && cuts.inside(last, length))
@@ -339,7 +360,7 @@ void NestingRules::buildPlaces()
         return;
     m_placeOf.resize(m_states.size());
     for (size_t i = 0; i < m_states.size(); ++i)
-        m_placeOf[i] = m_texts.Place(m_states[i]);
+        m_placeOf[i] = m_texts->Place(m_states[i]);
     m_places->search.build(m_placeOf);
     m_placesBuilt = true;
 }
@@ -347,9 +368,9 @@ void NestingRules::buildPlaces()
 qsizetype NestingRules::startFrom(int text, qsizetype start)
 {
     buildPlaces();
-    const qsizetype length = m_texts.Length(text);
-    const qsizetype end = m_places->search.first(start + length - 1, m_texts.PlacesFrom(text),
-                                                 m_texts.PlacesTo(text));
+    const qsizetype length = m_texts->Length(text);
+    const qsizetype end = m_places->search.first(start + length - 1, m_texts->PlacesFrom(text),
+                                                 m_texts->PlacesTo(text));
     return end < 0 ? -1 : end + 1 - length;
 }
 
@@ -358,9 +379,9 @@ qsizetype NestingRules::startUpTo(int text, qsizetype start)
     if (start < 0)
         return -1;
     buildPlaces();
-    const qsizetype length = m_texts.Length(text);
-    const qsizetype end = m_places->search.last(start + length - 1, m_texts.PlacesFrom(text),
-                                                m_texts.PlacesTo(text));
+    const qsizetype length = m_texts->Length(text);
+    const qsizetype end = m_places->search.last(start + length - 1, m_texts->PlacesFrom(text),
+                                                m_texts->PlacesTo(text));
     return end < 0 ? -1 : end + 1 - length;
 }
 
@@ -382,14 +403,14 @@ NestingRules::Line NestingRules::Analyse(QStringView line)
     m_states.resize(size_t(size));
     qint32 state = 0;
     for (qsizetype i = 0; i < size; ++i) {
-        state = m_texts.Next(state, line[i].unicode());
+        state = m_texts->Next(state, line[i].unicode());
         m_states[size_t(i)] = state;
-        for (qint32 end = m_texts.FirstEnd(state);
-             end > 0 && m_lineMark[size_t(m_texts.TextAt(end))] != lineMark; end = m_texts.NextEnd(end)) {
-            const int text = m_texts.TextAt(end);
+        for (qint32 end = m_texts->FirstEnd(state);
+             end > 0 && m_lineMark[size_t(m_texts->TextAt(end))] != lineMark; end = m_texts->NextEnd(end)) {
+            const int text = m_texts->TextAt(end);
             m_lineMark[size_t(text)] = lineMark;
             m_touched.push_back(text);
-            m_first[size_t(text)] = i + 1 - m_texts.Length(text);
+            m_first[size_t(text)] = i + 1 - m_texts->Length(text);
         }
     }
     if (m_touched.empty() && m_emptySteps.empty() && m_emptyChoices.plain.empty()
@@ -397,11 +418,11 @@ NestingRules::Line NestingRules::Analyse(QStringView line)
         return result;
     const quint64 lastMark = ++m_mark;
     for (qsizetype i = size - 1; i >= 0; --i) {
-        for (qint32 end = m_texts.FirstEnd(m_states[size_t(i)]);
-             end > 0 && m_lastMark[size_t(m_texts.TextAt(end))] != lastMark; end = m_texts.NextEnd(end)) {
-            const int text = m_texts.TextAt(end);
+        for (qint32 end = m_texts->FirstEnd(m_states[size_t(i)]);
+             end > 0 && m_lastMark[size_t(m_texts->TextAt(end))] != lastMark; end = m_texts->NextEnd(end)) {
+            const int text = m_texts->TextAt(end);
             m_lastMark[size_t(text)] = lastMark;
-            m_last[size_t(text)] = i + 1 - m_texts.Length(text);
+            m_last[size_t(text)] = i + 1 - m_texts->Length(text);
         }
     }
 
@@ -425,7 +446,7 @@ NestingRules::Line NestingRules::Analyse(QStringView line)
         // The first whole occurrence of the keyword; a break inside one
         // stays there, so the search only moves on.
         const size_t keyword = size_t(step.keyword);
-        const qsizetype length = m_texts.Length(step.keyword);
+        const qsizetype length = m_texts->Length(step.keyword);
         qsizetype &first = m_first[keyword];
         // A whole one starts at or after the last break inside this one.
         while (first >= 0 && cuts.inside(first, length))
@@ -471,24 +492,24 @@ NestingRules::Line NestingRules::Analyse(QStringView line)
         m_states.resize(size_t(to - from));
         qint32 searched = 0;
         for (qsizetype i = from; i < to; ++i) {
-            searched = m_texts.Next(searched, line[i].unicode());
+            searched = m_texts->Next(searched, line[i].unicode());
             m_states[size_t(i - from)] = searched;
-            for (qint32 end = m_texts.FirstEnd(searched);
-                 end > 0 && m_pieceMark[size_t(m_texts.TextAt(end))] != mark; end = m_texts.NextEnd(end)) {
-                const int text = m_texts.TextAt(end);
+            for (qint32 end = m_texts->FirstEnd(searched);
+                 end > 0 && m_pieceMark[size_t(m_texts->TextAt(end))] != mark; end = m_texts->NextEnd(end)) {
+                const int text = m_texts->TextAt(end);
                 m_pieceMark[size_t(text)] = mark;
-                m_pieceFirst[size_t(text)] = i + 1 - m_texts.Length(text);
+                m_pieceFirst[size_t(text)] = i + 1 - m_texts->Length(text);
                 m_pieceTouched.push_back(text);
             }
         }
         const quint64 lastInPiece = ++m_mark;
         for (qsizetype i = to - 1; i >= from; --i) {
-            for (qint32 end = m_texts.FirstEnd(m_states[size_t(i - from)]);
-                 end > 0 && m_lastMark[size_t(m_texts.TextAt(end))] != lastInPiece;
-                 end = m_texts.NextEnd(end)) {
-                const int text = m_texts.TextAt(end);
+            for (qint32 end = m_texts->FirstEnd(m_states[size_t(i - from)]);
+                 end > 0 && m_lastMark[size_t(m_texts->TextAt(end))] != lastInPiece;
+                 end = m_texts->NextEnd(end)) {
+                const int text = m_texts->TextAt(end);
                 m_lastMark[size_t(text)] = lastInPiece;
-                m_pieceLast[size_t(text)] = i + 1 - m_texts.Length(text);
+                m_pieceLast[size_t(text)] = i + 1 - m_texts->Length(text);
             }
         }
         if (to - from > MaxPosition) {

@@ -101,7 +101,7 @@ private:
     NestingRules(const QList<NestingRecord> &records, Prepared &&prepared);
     bool holds(const Step &step, qsizetype at, const Cuts &cuts);
 
-    TextSetMatcher m_texts;
+    std::shared_ptr<const TextSetMatcher> m_texts; // shared by equal definitions
     std::vector<Step> m_steps;
     std::vector<std::vector<int>> m_stepsOf; // by keyword, in file order
     std::vector<int> m_emptySteps;           // empty keywords with conditions
