@@ -123,6 +123,16 @@ private slots:
         QVERIFY(events.of(QAccessible::StateChanged).isEmpty());
     }
 
+    void theTreeTellsItsKeys()
+    {
+        Window w;
+        QAccessibleInterface *view = QAccessible::queryAccessibleInterface(w.tree);
+        QVERIFY(view);
+        const QString told = view->text(QAccessible::Description);
+        for (const QString &key : {u"Space"_s, u"F2"_s, u"Ctrl+X"_s, u"Ctrl+V"_s, u"Esc"_s})
+            QVERIFY2(told.contains(key), qPrintable(told));
+    }
+
     void onlyTheImageShowsTheState()
     {
         Window w;

@@ -155,6 +155,23 @@ struct Window
         return taken;
     }
 
+    // Works the keys of a move: "x Task" selects the task and presses Ctrl+X,
+    // "v Task" selects it and presses Ctrl+V, "esc" presses Esc.
+    void keys(const QStringList &steps) const
+    {
+        for (const QString &step : steps) {
+            if (step == u"esc") {
+                QTest::keyClick(tree, Qt::Key_Escape);
+                continue;
+            }
+            QTreeWidgetItem *item = task(step.mid(2));
+            QVERIFY2(item, qPrintable(step));
+            tree->setCurrentItem(item);
+            QTest::keyClick(tree, step.startsWith(u'x') ? Qt::Key_X : Qt::Key_V,
+                            Qt::ControlModifier);
+        }
+    }
+
     // Ticks a task from the keyboard.
     void tick(QTreeWidgetItem *item) const
     {
@@ -597,6 +614,67 @@ private slots:
         QCOMPARE(w.drag(w.task(task), target.isEmpty() ? nullptr : w.task(target)), taken);
         QCOMPARE(w.dump(), after);
         QCOMPARE(w.form->Changed(), changed);
+        if (target.isEmpty())
+            return; // the keys always have a target: the selected task
+
+        // Ctrl+X on the task and Ctrl+V on the target do what the drop did.
+        Window k(file);
+        k.keys({"x " + task, "v " + target});
+        QCOMPARE(k.dump(), after);
+        QCOMPARE(k.form->Changed(), changed);
+        if (taken) // after a move both show the same task selected
+            QCOMPARE(k.tree->currentItem()->text(0), w.tree->currentItem()->text(0));
+    }
+
+    void keysMoveOnlyAPickedTask_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<bool>("moved"); // "Shop" under "Cook", else nothing changed
+        QTest::newRow("nothing picked") << QStringList{"v Cook"} << false;
+        QTest::newRow("Esc forgets the pick") << QStringList{"x Shop", "esc", "v Cook"} << false;
+        QTest::newRow("a later pick replaces the first")
+            << QStringList{"x Cook", "x Shop", "v Cook"} << true;
+        QTest::newRow("a refused move keeps the pick")
+            << QStringList{"x Shop", "v Milk", "v Shop", "v Cook"} << true;
+        QTest::newRow("a move forgets the pick")
+            << QStringList{"x Shop", "v Cook", "v Week"} << true;
+    }
+
+    void keysMoveOnlyAPickedTask()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(bool, moved);
+        const QString file = path("keys.tcl");
+        QVERIFY(writeBytes(file, "4\r\n\"K0\",\"Week\",\"Part\",\"\",#TRUE#\r\n"
+                                 "\"K1\",\"Shop\",\"True\",\"K0\",#TRUE#\r\n"
+                                 "\"K3\",\"Milk\",\"True\",\"K1\",#FALSE#\r\n"
+                                 "\"K2\",\"Cook\",\"False\",\"K0\",#FALSE#\r\n"));
+        Window w(file);
+        const QStringList start = w.dump();
+        w.keys(steps);
+        const QStringList shopUnderCook{"K0:Week:True:done+", ".K2:Cook:True:done",
+                                        "..K1:Shop:True:done+", "...K3:Milk:True:done"};
+        QCOMPARE(w.dump(), moved ? shopUnderCook : start);
+        QCOMPARE(w.form->Changed(), moved);
+        QVERIFY(!static_cast<ChecklistTree *>(w.tree)->PickedTask());
+    }
+
+    void aPickedTaskThatIsDeletedIsForgotten()
+    {
+        Window w;
+        QTreeWidgetItem *a = w.add(w.form->Root(), "A");
+        w.add(a, "Inner");
+        w.add(w.form->Root(), "B");
+        w.keys({"x Inner"});
+        QCOMPARE(static_cast<ChecklistTree *>(w.tree)->PickedTask(), w.task("Inner"));
+        MessageCatcher catcher(MessageCatcher::AllDialogs);
+        catcher.answers << QMessageBox::Yes; // "A" has a sub-task
+        w.tree->setCurrentItem(a);
+        w.button("cmdDeleteItem")->click();
+        QVERIFY(!w.task("A"));
+        const QStringList before = w.dump();
+        w.keys({"v B"});
+        QCOMPARE(w.dump(), before);
     }
 
     void aDragFromAnotherChecklistIsRefused()

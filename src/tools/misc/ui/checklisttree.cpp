@@ -220,6 +220,24 @@ void ChecklistTree::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
+    if (event->matches(QKeySequence::Cut) && item && state() != EditingState) {
+        m_picked = QPersistentModelIndex(indexFromItem(item));
+        viewport()->update();
+        event->accept();
+        return;
+    }
+    if (event->matches(QKeySequence::Paste) && item && state() != EditingState) {
+        if (onPaste && onPaste(PickedTask(), item))
+            ForgetPick();
+        event->accept();
+        return;
+    }
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && PickedTask()
+        && state() != EditingState) {
+        ForgetPick();
+        event->accept();
+        return;
+    }
     if (event->matches(QKeySequence::Copy) && item) {
         ToolUi::CopyToClipboard(item->text(0));
         event->accept();
@@ -252,6 +270,19 @@ QMimeData *ChecklistTree::DragData() const
     auto *mime = new QMimeData;
     mime->setData(TaskMime, m_token);
     return mime;
+}
+
+QTreeWidgetItem *ChecklistTree::PickedTask() const
+{
+    return m_picked.isValid() ? itemFromIndex(m_picked) : nullptr;
+}
+
+void ChecklistTree::ForgetPick()
+{
+    if (!m_picked.isValid())
+        return;
+    m_picked = QPersistentModelIndex();
+    viewport()->update();
 }
 
 bool ChecklistTree::fromHere(const QDropEvent *event) const
@@ -325,9 +356,15 @@ void ChecklistTree::setDropTarget(QTreeWidgetItem *item)
 void ChecklistTree::paintEvent(QPaintEvent *event)
 {
     QTreeWidget::paintEvent(event);
+    QPainter painter(viewport());
+    // The picked task is shown faded, as a cut file is.
+    if (QTreeWidgetItem *picked = PickedTask()) {
+        QColor veil = palette().color(QPalette::Base);
+        veil.setAlphaF(0.5);
+        painter.fillRect(visualItemRect(picked), veil);
+    }
     if (!m_dropTarget)
         return;
-    QPainter painter(viewport());
     painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
     painter.drawRect(visualItemRect(m_dropTarget).adjusted(1, 1, -1, -1));
 }

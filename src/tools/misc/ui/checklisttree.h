@@ -1,7 +1,8 @@
 #pragma once
 // The checklist's tree control: one column of tasks with their state images,
 // labels edited in place, and tasks dragged within the tree onto another
-// task. It reports what the user did; the checklist window decides.
+// task, or picked with Ctrl+X and put under another with Ctrl+V. It reports
+// what the user did; the checklist window decides.
 #include <QTreeWidget>
 #include <functional>
 #include <optional>
@@ -27,6 +28,9 @@ public:
     std::function<void(QTreeWidgetItem *target)> onDrop;
     // Whether a drop over `target` would be taken; the drag shows it.
     std::function<bool(QTreeWidgetItem *target)> canDrop;
+    // Ctrl+V on `target`, the selected task: `picked` is the task Ctrl+X
+    // picked (null: none). Returns whether the task moved.
+    std::function<bool(QTreeWidgetItem *picked, QTreeWidgetItem *target)> onPaste;
     // An in-place edit ended with a text; returns the text to take, or
     // nothing to keep the old one.
     std::function<std::optional<QString>(const QString &typed)> onLabelEdited;
@@ -48,6 +52,10 @@ public:
     // What a drag of a task from this tree carries; only a drop with it is
     // taken here.
     QMimeData *DragData() const;
+
+    // The task Ctrl+X picked to be moved (null: none, or it is gone).
+    QTreeWidgetItem *PickedTask() const;
+    void ForgetPick();
 
     // The task whose state image stands at this point of the viewport.
     QTreeWidgetItem *ImageAt(QPoint at) const;
@@ -72,6 +80,9 @@ private:
     void setDropTarget(QTreeWidgetItem *item);
 
     QTreeWidgetItem *m_dropTarget = nullptr;
+    // Follows the picked task while it stays in the tree; a task deleted, or
+    // taken out by a move, is no longer picked.
+    QPersistentModelIndex m_picked;
     QPersistentModelIndex m_pressedImage; // the task whose image the mouse went down on
     QAbstractItemDelegate *m_delegate = nullptr;
     QByteArray m_token;

@@ -145,8 +145,12 @@ ChecklistWindow::ChecklistWindow(QWidget *parent) : ToolWindow(parent)
     tvwTasks->setObjectName(QStringLiteral("tvwTasks"));
     Twips::Place(tvwTasks, 60, 60, 3732, 5712);
     tvwTasks->setAccessibleName(tr("Tasks"));
+    // Two texts, so the first keeps the translation it has.
     tvwTasks->setAccessibleDescription(
-        tr("Space ticks the selected task off or on again; F2 edits its description"));
+        tr("Space ticks the selected task off or on again; F2 edits its description")
+        + QLatin1String("; ")
+        + tr("Ctrl+X picks the selected task to be moved, Ctrl+V moves it under the selected "
+             "task, Esc forgets it"));
 
     auto button = [this](const char *name, const QString &caption, double top) {
         auto *b = new QPushButton(caption, this);
@@ -186,6 +190,9 @@ ChecklistWindow::ChecklistWindow(QWidget *parent) : ToolWindow(parent)
         return !Checklist::RefusesMove(m_dragNode, target, TaskItems{});
     };
     tvwTasks->onDrop = [this](QTreeWidgetItem *target) { DropTask(target); };
+    tvwTasks->onPaste = [this](QTreeWidgetItem *picked, QTreeWidgetItem *target) {
+        return MoveTask(picked, target);
+    };
     tvwTasks->onLabelEdited = [this](const QString &typed) -> std::optional<QString> {
         const QString text = Checklist::CleanText(typed);
         if (text.isEmpty())
@@ -361,27 +368,32 @@ void ChecklistWindow::DropTask(QTreeWidgetItem *target)
 {
     if (!m_dragNode)
         return;
-    if (target) {
-        if (Checklist::RefusesMove(m_dragNode, target, TaskItems{}))
-            return;
-        QTreeWidgetItem *node = m_dragNode;
-        // Taking a task out of the view forgets which of its tasks were open.
-        std::vector<QTreeWidgetItem *> open;
-        eachTaskIndex(tvwTasks, node, [&](QTreeWidgetItem *item, const QModelIndex &index) {
-            if (tvwTasks->isExpanded(index))
-                open.push_back(item);
-        });
-        QTreeWidgetItem *from = node->parent();
-        if (!from)
-            return; // the root has no place to go: every task lies below it
-        from->takeChild(from->indexOfChild(node));
-        target->addChild(node);
-        for (QTreeWidgetItem *item : open)
-            item->setExpanded(true);
-        tvwTasks->setCurrentItem(target->isExpanded() ? node : target);
-        RefreshTaskImages();
-    }
+    // A drop over empty space moves nothing but still counts as a change.
+    if (!target || MoveTask(m_dragNode, target))
+        m_changed = true;
+}
+
+bool ChecklistWindow::MoveTask(QTreeWidgetItem *node, QTreeWidgetItem *target)
+{
+    if (Checklist::RefusesMove(node, target, TaskItems{}))
+        return false;
+    QTreeWidgetItem *from = node->parent();
+    if (!from)
+        return false; // the root has no place to go: every task lies below it
+    // Taking a task out of the view forgets which of its tasks were open.
+    std::vector<QTreeWidgetItem *> open;
+    eachTaskIndex(tvwTasks, node, [&](QTreeWidgetItem *item, const QModelIndex &index) {
+        if (tvwTasks->isExpanded(index))
+            open.push_back(item);
+    });
+    from->takeChild(from->indexOfChild(node));
+    target->addChild(node);
+    for (QTreeWidgetItem *item : open)
+        item->setExpanded(true);
+    tvwTasks->setCurrentItem(target->isExpanded() ? node : target);
+    RefreshTaskImages();
     m_changed = true;
+    return true;
 }
 
 bool ChecklistWindow::LoadChecklist()

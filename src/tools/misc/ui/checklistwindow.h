@@ -51,6 +51,10 @@ public:
     void TickTask(QTreeWidgetItem *task);
     // The end of a drag: the pressed task becomes the last child of `target`.
     void DropTask(QTreeWidgetItem *target);
+    // Moves `node` with its sub-tasks to be the last child of `target`, for a
+    // drop and for Ctrl+V alike. A move the tree refuses changes nothing;
+    // true when the task moved.
+    bool MoveTask(QTreeWidgetItem *node, QTreeWidgetItem *target);
 
     qint32 NextTaskKey() const { return m_nextTaskKey; }
     bool Changed() const { return m_changed; }
