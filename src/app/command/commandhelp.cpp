@@ -164,7 +164,7 @@ QString List()
 {
     QString text = Texts::tr("Every tool of the tool tree (\"kestrix run TOOL --help\" explains one):\n");
     for (const Catalogue::Category &category : Catalogue::Categories()) {
-        text += QLatin1Char('\n') + QString::fromUtf8(category.caption) + QLatin1Char('\n');
+        text += QLatin1Char('\n') + Catalogue::ShownCaption(category.caption) + QLatin1Char('\n');
         for (const Catalogue::Tool &tool : Catalogue::ToolsOf(QString::fromLatin1(category.key))) {
             const Command *command = ToolCommands::Find(tool.windowType);
             QString name = QString::fromUtf8(tool.treeCaption);
