@@ -17,6 +17,29 @@
     </message>
 </context>
 <context>
+    <name>AngleUnits</name>
+    <message>
+        <source>radians</source>
+        <translation>Bogenmaß</translation>
+    </message>
+    <message>
+        <source>degrees</source>
+        <translation>Grad</translation>
+    </message>
+    <message>
+        <source>grads</source>
+        <translation>Gon</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>Winkelminuten</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>Winkelsekunden</translation>
+    </message>
+</context>
+<context>
     <name>BaseConverterWindow</name>
     <message>
         <source>Base Converter</source>
@@ -518,6 +541,65 @@ das Layout wiederhergestellt ist („Temperature“, „Upper Case“). Mehrfach
     </message>
 </context>
 <context>
+    <name>CookingUnits</name>
+    <message>
+        <source>cups</source>
+        <translation>Tassen (US)</translation>
+    </message>
+    <message>
+        <source>teaspoons</source>
+        <translation>Teelöffel</translation>
+    </message>
+    <message>
+        <source>tablespoons</source>
+        <translation>Esslöffel</translation>
+    </message>
+    <message>
+        <source>fluid ounces</source>
+        <translation>Flüssigunzen</translation>
+    </message>
+    <message>
+        <source>pints</source>
+        <translation>Pints</translation>
+    </message>
+    <message>
+        <source>quarts</source>
+        <translation>Quarts</translation>
+    </message>
+    <message>
+        <source>liters</source>
+        <translation>Liter</translation>
+    </message>
+    <message>
+        <source>gallons</source>
+        <translation>Gallonen</translation>
+    </message>
+    <message>
+        <source>drops</source>
+        <translation>Tropfen</translation>
+    </message>
+    <message>
+        <source>dash</source>
+        <translation>Spritzer</translation>
+    </message>
+    <message>
+        <source>pinch</source>
+        <translation>Prisen</translation>
+    </message>
+    <message>
+        <source>milliliters</source>
+        <translation>Milliliter</translation>
+    </message>
+    <message>
+        <source>deciliters</source>
+        <translation>Deziliter</translation>
+    </message>
+    <message>
+        <source>coffee spoons</source>
+        <translation>Kaffeelöffel</translation>
+    </message>
+</context>
+<context>
     <name>DateCalculatorWindow</name>
     <message>
         <source>Date Calculator</source>
@@ -564,6 +646,121 @@ das Layout wiederhergestellt ist („Temperature“, „Upper Case“). Mehrfach
     <message>
         <source>%1 is not Kestrix&apos;s desktop module.</source>
         <translation>%1 ist nicht das Desktop-Modul von Kestrix.</translation>
+    </message>
+</context>
+<context>
+    <name>DistanceUnits</name>
+    <message>
+        <source>inches</source>
+        <translation>Zoll</translation>
+    </message>
+    <message>
+        <source>feet</source>
+        <translation>Fuß</translation>
+    </message>
+    <message>
+        <source>miles</source>
+        <translation>Meilen</translation>
+    </message>
+    <message>
+        <source>meters</source>
+        <translation>Meter</translation>
+    </message>
+    <message>
+        <source>kilometers</source>
+        <translation>Kilometer</translation>
+    </message>
+    <message>
+        <source>centimeters</source>
+        <translation>Zentimeter</translation>
+    </message>
+    <message>
+        <source>millimeters</source>
+        <translation>Millimeter</translation>
+    </message>
+    <message>
+        <source>yards</source>
+        <translation>Yards</translation>
+    </message>
+    <message>
+        <source>astronomical units</source>
+        <translation>Astronomische Einheiten</translation>
+    </message>
+    <message>
+        <source>parsecs</source>
+        <translation>Parsec</translation>
+    </message>
+    <message>
+        <source>light years</source>
+        <translation>Lichtjahre</translation>
+    </message>
+    <message>
+        <source>clicks</source>
+        <translation>Klicks</translation>
+    </message>
+    <message>
+        <source>cubit</source>
+        <translation>Ellen</translation>
+    </message>
+    <message>
+        <source>decimeters</source>
+        <translation>Dezimeter</translation>
+    </message>
+    <message>
+        <source>dekameters</source>
+        <translation>Dekameter</translation>
+    </message>
+    <message>
+        <source>fathoms</source>
+        <translation>Faden</translation>
+    </message>
+    <message>
+        <source>fingers</source>
+        <translation>Finger</translation>
+    </message>
+    <message>
+        <source>fists</source>
+        <translation>Fäuste</translation>
+    </message>
+    <message>
+        <source>football fields</source>
+        <translation>Footballfelder</translation>
+    </message>
+    <message>
+        <source>furlongs</source>
+        <translation>Furlongs</translation>
+    </message>
+    <message>
+        <source>hands</source>
+        <translation>Hand</translation>
+    </message>
+    <message>
+        <source>leagues</source>
+        <translation>Leugen</translation>
+    </message>
+    <message>
+        <source>microns</source>
+        <translation>Mikrometer</translation>
+    </message>
+    <message>
+        <source>rods</source>
+        <translation>Rods</translation>
+    </message>
+    <message>
+        <source>spans</source>
+        <translation>Spannen</translation>
+    </message>
+    <message>
+        <source>stadiums</source>
+        <translation>Stadien</translation>
+    </message>
+    <message>
+        <source>steps</source>
+        <translation>Schritte</translation>
+    </message>
+    <message>
+        <source>twips</source>
+        <translation>Twips</translation>
     </message>
 </context>
 <context>
@@ -801,6 +998,77 @@ das Layout wiederhergestellt ist („Temperature“, „Upper Case“). Mehrfach
     <message>
         <source>Not all windows were closed.  The layout cannot be reloaded.</source>
         <translation>Nicht alle Fenster wurden geschlossen.  Das Layout kann nicht neu geladen werden.</translation>
+    </message>
+</context>
+<context>
+    <name>MassUnits</name>
+    <message>
+        <source>ounces</source>
+        <translation>Unzen</translation>
+    </message>
+    <message>
+        <source>pounds</source>
+        <translation>Pfund (lb)</translation>
+    </message>
+    <message>
+        <source>tons</source>
+        <translation>amerikanische Tonnen</translation>
+    </message>
+    <message>
+        <source>grams</source>
+        <translation>Gramm</translation>
+    </message>
+    <message>
+        <source>kilograms</source>
+        <translation>Kilogramm</translation>
+    </message>
+    <message>
+        <source>decigrams</source>
+        <translation>Dezigramm</translation>
+    </message>
+    <message>
+        <source>dekagrams</source>
+        <translation>Dekagramm</translation>
+    </message>
+    <message>
+        <source>drams</source>
+        <translation>Drams</translation>
+    </message>
+    <message>
+        <source>hundredweight</source>
+        <translation>Hundredweight (US)</translation>
+    </message>
+    <message>
+        <source>long tons</source>
+        <translation>britische Tonnen</translation>
+    </message>
+    <message>
+        <source>metric tons</source>
+        <translation>Tonnen</translation>
+    </message>
+    <message>
+        <source>troy ounces</source>
+        <translation>Feinunzen</translation>
+    </message>
+    <message>
+        <source>pennyweight</source>
+        <translation>Pennyweight</translation>
+    </message>
+    <message>
+        <source>metric pounds</source>
+        <translation>metrische Pfund</translation>
+    </message>
+    <message>
+        <source>troy pounds</source>
+        <translation>Troy-Pfund</translation>
+    </message>
+    <message>
+        <source>slugs</source>
+        <translation>Slugs</translation>
+    </message>
+    <message>
+        <source>stones</source>
+        <translation>Stones</translation>
     </message>
 </context>
 <context>
@@ -1099,6 +1367,81 @@ das Layout wiederhergestellt ist („Temperature“, „Upper Case“). Mehrfach
     </message>
 </context>
 <context>
+    <name>SpeedUnits</name>
+    <message>
+        <source>meters/second</source>
+        <translation>Meter/Sekunde</translation>
+    </message>
+    <message>
+        <source>kilometers/second</source>
+        <translation>Kilometer/Sekunde</translation>
+    </message>
+    <message>
+        <source>kilometers/hour</source>
+        <translation>Kilometer/Stunde</translation>
+    </message>
+    <message>
+        <source>feet/second</source>
+        <translation>Fuß/Sekunde</translation>
+    </message>
+    <message>
+        <source>miles/second</source>
+        <translation>Meilen/Sekunde</translation>
+    </message>
+    <message>
+        <source>miles/hour</source>
+        <translation>Meilen/Stunde</translation>
+    </message>
+    <message>
+        <source>inches/second</source>
+        <translation>Zoll/Sekunde</translation>
+    </message>
+    <message>
+        <source>centimeters/second</source>
+        <translation>Zentimeter/Sekunde</translation>
+    </message>
+    <message>
+        <source>benz</source>
+        <translation>Benz</translation>
+    </message>
+    <message>
+        <source>feet/hour</source>
+        <translation>Fuß/Stunde</translation>
+    </message>
+    <message>
+        <source>furlongs/hour</source>
+        <translation>Furlongs/Stunde</translation>
+    </message>
+    <message>
+        <source>kilometers/day</source>
+        <translation>Kilometer/Tag</translation>
+    </message>
+    <message>
+        <source>knots</source>
+        <translation>Knoten</translation>
+    </message>
+    <message>
+        <source>leagues/hour</source>
+        <translation>Leugen/Stunde</translation>
+    </message>
+    <message>
+        <source>mach</source>
+        <translation>Mach</translation>
+    </message>
+    <message>
+        <source>nautical miles/hour</source>
+        <translation>Seemeilen/Stunde</translation>
+    </message>
+    <message>
+        <source>speed of light (in air)</source>
+        <translation>Lichtgeschwindigkeit (in Luft)</translation>
+    </message>
+    <message>
+        <source>speed of light (in vacuum)</source>
+        <translation>Lichtgeschwindigkeit (im Vakuum)</translation>
+    </message>
+</context>
+<context>
     <name>Startup</name>
     <message>
         <source>No tool is called &apos;%1&apos;.</source>
@@ -1153,6 +1496,21 @@ das Layout wiederhergestellt ist („Temperature“, „Upper Case“). Mehrfach
     <message>
         <source>An error occurred while connecting to the site.  Please be sure you are connected to the internet.</source>
         <translation>Beim Verbinden mit der Website ist ein Fehler aufgetreten.  Bitte prüfen Sie, ob Sie mit dem Internet verbunden sind.</translation>
+    </message>
+</context>
+<context>
+    <name>TemperatureUnits</name>
+    <message>
+        <source>celsius</source>
+        <translation>Celsius</translation>
+    </message>
+    <message>
+        <source>fahrenheit</source>
+        <translation>Fahrenheit</translation>
+    </message>
+    <message>
+        <source>kelvin</source>
+        <translation>Kelvin</translation>
     </message>
 </context>
 <context>
@@ -1253,6 +1611,61 @@ das Layout wiederhergestellt ist („Temperature“, „Upper Case“). Mehrfach
     <message>
         <source>Second Date</source>
         <translation>Zweites Datum</translation>
+    </message>
+</context>
+<context>
+    <name>TimeUnits</name>
+    <message>
+        <source>seconds</source>
+        <translation>Sekunden</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>Minuten</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>Stunden</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation>Tage</translation>
+    </message>
+    <message>
+        <source>weeks</source>
+        <translation>Wochen</translation>
+    </message>
+    <message>
+        <source>months</source>
+        <translation>Monate</translation>
+    </message>
+    <message>
+        <source>years</source>
+        <translation>Jahre</translation>
+    </message>
+    <message>
+        <source>fortnights</source>
+        <translation>Doppelwochen</translation>
+    </message>
+    <message>
+        <source>quarters</source>
+        <translation>Quartale</translation>
+    </message>
+    <message>
+        <source>decades</source>
+        <translation>Jahrzehnte</translation>
+    </message>
+    <message>
+        <source>centuries</source>
+        <translation>Jahrhunderte</translation>
+    </message>
+    <message>
+        <source>millenia</source>
+        <translation>Jahrtausende</translation>
+    </message>
+    <message>
+        <source>milliseconds</source>
+        <translation>Millisekunden</translation>
     </message>
 </context>
 <context>
@@ -1588,6 +2001,101 @@ das Layout wiederhergestellt ist („Temperature“, „Upper Case“). Mehrfach
     <message>
         <source>The windows open empty: %1: %2</source>
         <translation>Die Fenster öffnen sich leer: %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>VolumeUnits</name>
+    <message>
+        <source>liters</source>
+        <translation>Liter</translation>
+    </message>
+    <message>
+        <source>centiliters</source>
+        <translation>Zentiliter</translation>
+    </message>
+    <message>
+        <source>cups</source>
+        <translation>Tassen (US)</translation>
+    </message>
+    <message>
+        <source>milliliters</source>
+        <translation>Milliliter</translation>
+    </message>
+    <message>
+        <source>ounces</source>
+        <translation>Flüssigunzen</translation>
+    </message>
+    <message>
+        <source>cubic centimeters</source>
+        <translation>Kubikzentimeter</translation>
+    </message>
+    <message>
+        <source>cubic feet</source>
+        <translation>Kubikfuß</translation>
+    </message>
+    <message>
+        <source>cubic inches</source>
+        <translation>Kubikzoll</translation>
+    </message>
+    <message>
+        <source>cubic meters</source>
+        <translation>Kubikmeter</translation>
+    </message>
+    <message>
+        <source>cubic yards</source>
+        <translation>Kubikyards</translation>
+    </message>
+    <message>
+        <source>metric cups</source>
+        <translation>metrische Tassen</translation>
+    </message>
+    <message>
+        <source>deciliters</source>
+        <translation>Deziliter</translation>
+    </message>
+    <message>
+        <source>dekaliters</source>
+        <translation>Dekaliter</translation>
+    </message>
+    <message>
+        <source>gallons (dry)</source>
+        <translation>Gallonen (trocken)</translation>
+    </message>
+    <message>
+        <source>gallons (liquid)</source>
+        <translation>Gallonen (flüssig)</translation>
+    </message>
+    <message>
+        <source>pecks</source>
+        <translation>Pecks</translation>
+    </message>
+    <message>
+        <source>pints (dry)</source>
+        <translation>Pints (trocken)</translation>
+    </message>
+    <message>
+        <source>pints (liquid)</source>
+        <translation>Pints (flüssig)</translation>
+    </message>
+    <message>
+        <source>quarts (dry)</source>
+        <translation>Quarts (trocken)</translation>
+    </message>
+    <message>
+        <source>quarts (liquid)</source>
+        <translation>Quarts (flüssig)</translation>
+    </message>
+    <message>
+        <source>cords</source>
+        <translation>Cords</translation>
+    </message>
+    <message>
+        <source>cubic decimeters</source>
+        <translation>Kubikdezimeter</translation>
+    </message>
+    <message>
+        <source>cubic dekameters</source>
+        <translation>Kubikdekameter</translation>
     </message>
 </context>
 <context>

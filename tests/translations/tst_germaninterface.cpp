@@ -11,6 +11,8 @@
 #include "toolwindow.h"
 #include "windowtesting.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
@@ -195,6 +197,31 @@ private slots:
         child<QPlainTextEdit>(w, u"txtFrom"_s)->setPlainText(QString(10001, u'x'));
         QTRY_COMPARE(catcher.seen.size(), 1);
         QCOMPARE(catcher.seen[0].text, u"Der Text wird auf 10.000 Zeichen gekürzt."_s);
+    }
+
+    // The unit lists name their units in German, sorted as German; what is
+    // typed converts as in English.
+    void unitNamesAreGerman()
+    {
+        ToolWindow *w = m_main->OpenTool(u"sci-distance"_s);
+        QVERIFY(w);
+        QCOMPARE(w->SubWindow()->windowTitle(), u"Entfernung umrechnen"_s);
+        auto *from = child<QComboBox>(w, u"cmbUnitFrom"_s);
+        auto *to = child<QComboBox>(w, u"cmbUnitTo"_s);
+        QCOMPARE(from->currentText(), u"Meilen"_s);
+        QCOMPARE(to->currentText(), u"Meter"_s);
+        QStringList names;
+        for (int i = 0; i < from->count(); ++i)
+            names << from->itemText(i);
+        QCOMPARE(names, (QStringList{u"Fuß"_s, u"Kilometer"_s, u"Meilen"_s, u"Meter"_s, u"Millimeter"_s,
+                                     u"Yards"_s, u"Zentimeter"_s, u"Zoll"_s}));
+        QTest::keyClicks(child(w, u"txtFrom"_s), u"1"_s);
+        QCOMPARE(child(w, u"txtTo"_s)->text(), u"1609,344"_s);
+        // The full list keeps the units picked.
+        child<QCheckBox>(w, u"chkFullList"_s)->setChecked(true);
+        QCOMPARE(from->currentText(), u"Meilen"_s);
+        QCOMPARE(to->currentText(), u"Meter"_s);
+        QVERIFY(from->findText(u"Lichtjahre"_s) >= 0);
     }
 
     // Qt's own texts come in German too: the buttons of a message box.
