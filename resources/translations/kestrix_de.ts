@@ -142,6 +142,10 @@
         <source>Bit %1</source>
         <translation>Bit %1</translation>
     </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>Catalogue</name>
@@ -462,8 +466,9 @@ und was auf --webEngineArgs folgt, geht an die Web-Engine.
     <message>
         <source>Opens the tool with this caption in the tool tree once the layout
 is restored (&quot;Temperature&quot;, &quot;Upper Case&quot;). May be repeated.</source>
-        <translation>Öffnet das Werkzeug mit diesem englischen Namen aus dem Werkzeugbaum, sobald
-das Layout wiederhergestellt ist („Temperature“, „Upper Case“). Mehrfach möglich.</translation>
+        <translation>Öffnet das Werkzeug mit diesem (englischen) Namen aus
+dem Werkzeugbaum, sobald das Layout wiederhergestellt ist
+(„Temperature“, „Upper Case“). Mehrfach möglich.</translation>
     </message>
     <message>
         <source>caption</source>
@@ -1233,9 +1238,9 @@ das Layout wiederhergestellt ist („Temperature“, „Upper Case“). Mehrfach
        kestrix run TOOL --help
 
 </source>
-        <translation>Aufruf: kestrix run WERKZEUG [WERT...] [OPTIONEN]
+        <translation>Aufruf: kestrix run TOOL [VALUE...] [OPTIONS]
         kestrix run --list
-        kestrix run WERKZEUG --help
+        kestrix run TOOL --help
 
 </translation>
     </message>
@@ -1270,7 +1275,7 @@ das Layout wiederhergestellt ist („Temperature“, „Upper Case“). Mehrfach
     <message>
         <source>Every tool of the tool tree (&quot;kestrix run TOOL --help&quot; explains one):
 </source>
-        <translation>Alle Werkzeuge des Werkzeugbaums („kestrix run WERKZEUG --help“ erklärt eines):
+        <translation>Alle Werkzeuge des Werkzeugbaums („kestrix run TOOL --help“ erklärt eines):
 </translation>
     </message>
     <message>

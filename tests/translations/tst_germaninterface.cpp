@@ -287,7 +287,7 @@ private slots:
 
         const Ran help = runProgram({u"run"_s, u"--help"_s}, german);
         QCOMPARE(help.exitCode, 0);
-        QVERIFY2(help.out.startsWith(u"Aufruf: kestrix run WERKZEUG [WERT...] [OPTIONEN]\n"_s), qPrintable(help.out));
+        QVERIFY2(help.out.startsWith(u"Aufruf: kestrix run TOOL [VALUE...] [OPTIONS]\n"_s), qPrintable(help.out));
         const Ran englishHelp = runProgram({u"run"_s, u"--help"_s}, english);
         QVERIFY2(englishHelp.out.startsWith(u"Usage: kestrix run TOOL [VALUE...] [OPTIONS]\n"_s),
                  qPrintable(englishHelp.out));

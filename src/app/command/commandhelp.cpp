@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace CommandHelp {
 
 namespace {
@@ -192,9 +194,10 @@ QString Tool(const Command &command, const QString &exampleOutput)
                                                   Texts::tr("window \"%1\"").arg(command.windowCaption));
     if (!command.compute)
         return text + Texts::tr("This tool has no command: %1").arg(trTable(command.noCommand)) + QLatin1Char('\n');
-    text += wrapped(Texts::tr("Usage: %1 %2 %3").arg(glued(CommandFor(command)), Synopsis(command),
-                                               glued(QStringLiteral("[--locale NAME]"))),
-                    7)
+    // Continued lines stand under the command, after "Usage: " in any language.
+    const QString usage = Texts::tr("Usage: %1 %2 %3");
+    text += wrapped(usage.arg(glued(CommandFor(command)), Synopsis(command), glued(QStringLiteral("[--locale NAME]"))),
+                    int(std::max<qsizetype>(0, usage.indexOf(QLatin1String("%1")))))
             + QStringLiteral("\n\n");
     text += wrapped(trTable(command.summary), 0) + QLatin1Char('\n');
     if (const QString input = inputParagraph(command); !input.isEmpty())

@@ -98,7 +98,7 @@ BinarySelectorDialog::BinarySelectorDialog(QWidget *parent)
     line->setFrameShadow(QFrame::Sunken);
     Twips::Place(line, 0, 2220, 5112, 30);
 
-    cmdOk = new QPushButton(QStringLiteral("OK"), this);
+    cmdOk = new QPushButton(tr("OK"), this);
     cmdOk->setObjectName(QStringLiteral("cmdOk"));
     Twips::Place(cmdOk, 2700, 2400, 1032, 372);
     cmdCancel = new QPushButton(tr("Cancel"), this);
