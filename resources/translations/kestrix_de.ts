@@ -360,6 +360,22 @@ Möchten Sie fortfahren?</translation>
         <source>Task Check List</source>
         <translation>Aufgaben-Checkliste</translation>
     </message>
+    <message>
+        <source>Only %1 of %2 tasks could be read from &apos;%3&apos;.  Saving replaces the whole file, and the tasks that could not be read will be lost.<byte value="xd"/>
+<byte value="xd"/>
+Do you want to replace it?</source>
+        <translation>Nur %1 von %2 Aufgaben konnten aus „%3“ gelesen werden.  Speichern ersetzt die ganze Datei, und die Aufgaben, die nicht gelesen werden konnten, gehen verloren.<byte value="xd"/>
+<byte value="xd"/>
+Möchten Sie sie ersetzen?</translation>
+    </message>
+    <message>
+        <source>The checklist was not saved.<byte value="xd"/>
+<byte value="xd"/>
+%1: %2</source>
+        <translation>Die Checkliste wurde nicht gespeichert.<byte value="xd"/>
+<byte value="xd"/>
+%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>ChecklistFile</name>
@@ -405,6 +421,17 @@ Möchten Sie fortfahren?</translation>
     </message>
 </context>
 <context>
+    <name>ChecklistFileDialog</name>
+    <message>
+        <source>Folder</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>Task Check List (*.tcl)</source>
+        <translation>Aufgaben-Checkliste (*.tcl)</translation>
+    </message>
+</context>
+<context>
     <name>ChecklistWindow</name>
     <message>
         <source>Add</source>
@@ -437,10 +464,6 @@ Möchten Sie fortfahren?</translation>
     <message>
         <source>Edit description</source>
         <translation>Beschreibung bearbeiten</translation>
-    </message>
-    <message>
-        <source>Task Check List (*.tcl)</source>
-        <translation>Aufgaben-Checkliste (*.tcl)</translation>
     </message>
 </context>
 <context>
@@ -1184,6 +1207,13 @@ dem Werkzeugbaum, sobald das Layout wiederhergestellt ist
     </message>
 </context>
 <context>
+    <name>QLineEdit</name>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>Einf&amp;ügen</translation>
+    </message>
+</context>
+<context>
     <name>ReplaceWindow</name>
     <message>
         <source>Replace Text</source>
@@ -1369,6 +1399,21 @@ dem Werkzeugbaum, sobald das Layout wiederhergestellt ist
     <message>
         <source>Name a tool.</source>
         <translation>Nennen Sie ein Werkzeug.</translation>
+    </message>
+</context>
+<context>
+    <name>SendTo</name>
+    <message>
+        <source>Nothing to send</source>
+        <translation>Nichts zu senden</translation>
+    </message>
+    <message>
+        <source>Send to another tool</source>
+        <translation>An ein anderes Werkzeug senden</translation>
+    </message>
+    <message>
+        <source>Send to</source>
+        <translation>Senden an</translation>
     </message>
 </context>
 <context>
@@ -1946,6 +1991,42 @@ dem Werkzeugbaum, sobald das Layout wiederhergestellt ist
     <message>
         <source>HTML (paragraphs, breaks, the tags i, b, u and s) as forum code, or forum code as HTML.</source>
         <translation>HTML (Absätze, Umbrüche, die Tags i, b, u und s) als Forumcode, oder Forumcode als HTML.</translation>
+    </message>
+</context>
+<context>
+    <name>ToolOfferList</name>
+    <message>
+        <source>Tools for the value</source>
+        <translation>Werkzeuge für den Wert</translation>
+    </message>
+    <message>
+        <source>Paste: %1 → %2</source>
+        <translation>Einfügen: %1 → %2</translation>
+    </message>
+    <message>
+        <source>%1 → %2</source>
+        <translation>%1 → %2</translation>
+    </message>
+</context>
+<context>
+    <name>ToolOffers</name>
+    <message>
+        <source>base %1 to base 10</source>
+        <translation>Basis %1 in Basis 10</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <comment>from one date to another</comment>
+        <translation>%1 bis %2</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <comment>from one unit to another</comment>
+        <translation>%1 in %2</translation>
     </message>
 </context>
 <context>

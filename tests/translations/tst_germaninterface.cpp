@@ -8,6 +8,7 @@
 #include "startup.h"
 #include "testmain.h"
 #include "toolareas.h"
+#include "tooloffers.h"
 #include "toolwindow.h"
 #include "windowtesting.h"
 
@@ -222,6 +223,21 @@ private slots:
         QCOMPARE(from->currentText(), u"Meilen"_s);
         QCOMPARE(to->currentText(), u"Meter"_s);
         QVERIFY(from->findText(u"Lichtjahre"_s) >= 0);
+    }
+
+    // A value typed into the tool search: the offers name the tool and the
+    // reading in German; what goes to the tool is the same.
+    void toolOffersAreGerman()
+    {
+        const QLocale english(QLocale::English, QLocale::UnitedStates);
+        QStringList captions;
+        for (const auto &o : ToolOffers::ValueOffers(u"12 km"_s, english))
+            captions << ToolOffers::Caption(o) + u" <- "_s + o.value.texts.join(u'|');
+        QCOMPARE(captions, QStringList{u"Entfernung: Kilometer in Meilen <- 12"_s});
+        captions.clear();
+        for (const auto &o : ToolOffers::ValueOffers(u"2004-01-03 - 2004-03-03"_s, english))
+            captions << ToolOffers::Caption(o);
+        QCOMPARE(captions, QStringList{u"Zeitspanne: 2004-01-03 bis 2004-03-03"_s});
     }
 
     // Qt's own texts come in German too: the buttons of a message box.

@@ -85,26 +85,6 @@ std::optional<Converter> ConverterOf(int windowType)
     return std::nullopt;
 }
 
-namespace {
-
-// Where the unit names of a quantity are translated; each table is a context
-// of its own, as "minutes" of time are not those of an angle.
-const char *unitContext(int quantity)
-{
-    switch (quantity) {
-    case UnitTables::Time: return "TimeUnits";
-    case UnitTables::Mass: return "MassUnits";
-    case UnitTables::Speed: return "SpeedUnits";
-    case UnitTables::Distance: return "DistanceUnits";
-    case UnitTables::Angle: return "AngleUnits";
-    case UnitTables::Cooking: return "CookingUnits";
-    case UnitTables::Volume: return "VolumeUnits";
-    default: return "TemperatureUnits";
-    }
-}
-
-} // namespace
-
 std::vector<ListEntry> UnitList(int quantity, bool fullList)
 {
     std::vector<ListEntry> list;
@@ -113,7 +93,7 @@ std::vector<ListEntry> UnitList(int quantity, bool fullList)
         return list;
     const int last = fullList ? q->fullLast : q->shortLast;
     for (int i = 0; i <= last; ++i)
-        list.push_back({QCoreApplication::translate(unitContext(quantity), q->units[std::size_t(i)].name), i});
+        list.push_back({UnitTables::ShownName(quantity, i), i});
     std::stable_sort(list.begin(), list.end(), [](const ListEntry &a, const ListEntry &b) {
         return a.name.compare(b.name, Qt::CaseInsensitive) < 0;
     });

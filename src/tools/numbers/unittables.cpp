@@ -198,4 +198,15 @@ const Unit *UnitOf(int quantity, int index)
     return &q->units[std::size_t(index)];
 }
 
+QString ShownName(int quantity, int index)
+{
+    // Each table is a context of its own: the minutes of time are not those
+    // of an angle.
+    static const char *const contexts[QuantityCount] = {"TimeUnits",  "MassUnits",    "SpeedUnits",
+                                                         "DistanceUnits", "AngleUnits", "CookingUnits",
+                                                         "VolumeUnits", "TemperatureUnits"};
+    const Unit *unit = UnitOf(quantity, index);
+    return unit ? QCoreApplication::translate(contexts[quantity], unit->name) : QString();
+}
+
 } // namespace UnitTables
