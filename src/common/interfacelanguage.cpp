@@ -25,6 +25,18 @@ QString languageOf(const QString &locale)
     return name.replace(QLatin1Char('-'), QLatin1Char('_'));
 }
 
+// Letters, digits and "_" only: a name that is part of a file name and
+// cannot lead out of the folder.
+bool isLanguageName(const QString &name)
+{
+    if (name.isEmpty())
+        return false;
+    for (const QChar c : name)
+        if (!(c.isLetterOrNumber() && c.unicode() < 128) && c != QLatin1Char('_'))
+            return false;
+    return true;
+}
+
 bool isPlainLocale(const QString &name) { return name == QLatin1String("C") || name == QLatin1String("POSIX"); }
 
 // The installed translators belong to the application and go with it.
@@ -60,7 +72,7 @@ QString Choose(const Environment &environment, const std::function<bool(const QS
     wanted << locale;
     for (const QString &entry : std::as_const(wanted)) {
         const QString name = languageOf(entry);
-        if (name.isEmpty())
+        if (!isLanguageName(name))
             continue;
         if (isPlainLocale(name))
             return QString();

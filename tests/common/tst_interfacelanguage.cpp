@@ -50,6 +50,10 @@ void InterfaceLanguageTest::choose_data()
     QTest::newRow("LANGUAGE ignored under C") << "C.UTF-8" << "" << "" << "de" << german << "";
     QTest::newRow("LANGUAGE ignored without a locale") << "" << "" << "" << "de" << german << "";
     QTest::newRow("LANGUAGE entry C means English") << "" << "" << "de_DE.UTF-8" << "C:de" << german << "";
+    QTest::newRow("a name with a path is passed over")
+        << "" << "" << "de_DE.UTF-8" << "../../tmp/x:de" << QStringList{"de", "../../tmp/x"} << "de";
+    QTest::newRow("a locale with a path is no language")
+        << "" << "" << "../de" << "" << QStringList{"../de", "de"} << "";
     QTest::newRow("no translations at all") << "" << "" << "de_DE.UTF-8" << "" << QStringList() << "";
 }
 
