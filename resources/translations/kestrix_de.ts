@@ -15,6 +15,10 @@
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
+    <message>
+        <source>Small everyday tools for writing, calculating and programming</source>
+        <translation>Kleine Alltagswerkzeuge zum Schreiben, Rechnen und Programmieren</translation>
+    </message>
 </context>
 <context>
     <name>AngleUnits</name>
@@ -145,6 +149,13 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarControls</name>
+    <message>
+        <source>e.g. %1</source>
+        <translation>z. B. %1</translation>
     </message>
 </context>
 <context>
@@ -792,6 +803,13 @@ dem Werkzeugbaum, sobald das Layout wiederhergestellt ist
     </message>
 </context>
 <context>
+    <name>EmptyAreaHint</name>
+    <message>
+        <source>Double-click a tool on the left, or press Ctrl+K to find one</source>
+        <translation>Doppelklicken Sie links auf ein Werkzeug, oder suchen Sie eines mit Strg+K</translation>
+    </message>
+</context>
+<context>
     <name>EngineBrowser</name>
     <message>
         <source>The web engine&apos;s page process ended unexpectedly (exit code %1).</source>
@@ -976,26 +994,6 @@ dem Werkzeugbaum, sobald das Layout wiederhergestellt ist
         <translation>&amp;Fenster</translation>
     </message>
     <message>
-        <source>Cascade</source>
-        <translation>Überlappend</translation>
-    </message>
-    <message>
-        <source>Tile Horizontal</source>
-        <translation>Untereinander</translation>
-    </message>
-    <message>
-        <source>Tile Vertical</source>
-        <translation>Nebeneinander</translation>
-    </message>
-    <message>
-        <source>Arrange Icons</source>
-        <translation>Symbole anordnen</translation>
-    </message>
-    <message>
-        <source>Close All</source>
-        <translation>Alle schließen</translation>
-    </message>
-    <message>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
     </message>
@@ -1026,6 +1024,34 @@ dem Werkzeugbaum, sobald das Layout wiederhergestellt ist
     <message>
         <source>Not all windows were closed.  The layout cannot be reloaded.</source>
         <translation>Nicht alle Fenster wurden geschlossen.  Das Layout kann nicht neu geladen werden.</translation>
+    </message>
+    <message>
+        <source>&amp;Cascade</source>
+        <translation>&amp;Überlappend</translation>
+    </message>
+    <message>
+        <source>Tile &amp;Horizontal</source>
+        <translation>&amp;Untereinander</translation>
+    </message>
+    <message>
+        <source>Tile &amp;Vertical</source>
+        <translation>&amp;Nebeneinander</translation>
+    </message>
+    <message>
+        <source>Arrange &amp;Icons</source>
+        <translation>&amp;Symbole anordnen</translation>
+    </message>
+    <message>
+        <source>Close &amp;All</source>
+        <translation>&amp;Alle schließen</translation>
+    </message>
+    <message>
+        <source>No web browser could be started for the Kestrix home page. Its address is:
+
+%1</source>
+        <translation>Für die Kestrix-Homepage konnte kein Webbrowser gestartet werden. Ihre Adresse ist:
+
+%1</translation>
     </message>
 </context>
 <context>

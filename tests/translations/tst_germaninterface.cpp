@@ -130,10 +130,10 @@ private slots:
         QCOMPARE(menuTitles(main), (QStringList{u"&Datei"_s, u"&Layout"_s, u"&Fenster"_s, u"&Hilfe"_s}));
         QCOMPARE(action(main, "mnuFileClose"), u"Schließen"_s);
         QCOMPARE(action(main, "mnuLayoutSave"), u"Layout speichern"_s);
-        QCOMPARE(action(main, "mnuWindowCascade"), u"Überlappend"_s);
-        QCOMPARE(action(main, "mnuWindowTileH"), u"Untereinander"_s);
-        QCOMPARE(action(main, "mnuWindowTileV"), u"Nebeneinander"_s);
-        QCOMPARE(action(main, "mnuWindowsCloseAll"), u"Alle schließen"_s);
+        QCOMPARE(action(main, "mnuWindowCascade"), u"&Überlappend"_s);
+        QCOMPARE(action(main, "mnuWindowTileH"), u"&Untereinander"_s);
+        QCOMPARE(action(main, "mnuWindowTileV"), u"&Nebeneinander"_s);
+        QCOMPARE(action(main, "mnuWindowsCloseAll"), u"&Alle schließen"_s);
         QCOMPARE(action(main, "mnuHelpAbout"), u"Über Kestrix"_s);
         QCOMPARE(child(main, u"txtToolFilter"_s)->placeholderText(), u"Suchen (Strg+K)"_s);
 
@@ -282,8 +282,8 @@ private slots:
         QCOMPARE(InterfaceLanguage::Install({lcAll, QString(), lang, language}, Translations), QString());
         m_main = Startup::Start();
         QCOMPARE(menuTitles(*m_main), (QStringList{u"&File"_s, u"&Layout"_s, u"&Windows"_s, u"&Help"_s}));
-        QCOMPARE(action(*m_main, "mnuWindowCascade"), u"Cascade"_s);
-        QCOMPARE(action(*m_main, "mnuWindowTileV"), u"Tile Vertical"_s);
+        QCOMPARE(action(*m_main, "mnuWindowCascade"), u"&Cascade"_s);
+        QCOMPARE(action(*m_main, "mnuWindowTileV"), u"Tile &Vertical"_s);
         QCOMPARE(topLevelCaptions(*m_main).first(), u"Math"_s);
         QCOMPARE(child(*m_main, u"txtToolFilter"_s)->placeholderText(), u"Find a tool (Ctrl+K)"_s);
         ToolWindow *w = m_main->OpenTool(u"text-replace"_s);
