@@ -21,6 +21,25 @@
     </message>
 </context>
 <context>
+    <name>AccessibleNames</name>
+    <message>
+        <source>Copy %1</source>
+        <translation>%1 kopieren</translation>
+    </message>
+    <message>
+        <source>result</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>Send to another tool</source>
+        <translation>An ein anderes Werkzeug senden</translation>
+    </message>
+    <message>
+        <source>Send %1 to another tool</source>
+        <translation>%1 an ein anderes Werkzeug senden</translation>
+    </message>
+</context>
+<context>
     <name>AngleUnits</name>
     <message>
         <source>radians</source>
@@ -48,6 +67,22 @@
     <message>
         <source>Base Converter</source>
         <translation>Zahlensysteme umrechnen</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Zahl</translation>
+    </message>
+    <message>
+        <source>From base</source>
+        <translation>Von Basis</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>To base</source>
+        <translation>In Basis</translation>
     </message>
 </context>
 <context>
@@ -102,6 +137,46 @@
     <message>
         <source>Send Result to Y</source>
         <translation>Ergebnis nach Y übernehmen</translation>
+    </message>
+    <message>
+        <source>Register %1</source>
+        <translation>Register %1</translation>
+    </message>
+    <message>
+        <source>register %1</source>
+        <translation>Register %1</translation>
+    </message>
+    <message>
+        <source>%1, register %2</source>
+        <translation>%1, Register %2</translation>
+    </message>
+    <message>
+        <source>Register R</source>
+        <translation>Register R</translation>
+    </message>
+    <message>
+        <source>register R</source>
+        <translation>Register R</translation>
+    </message>
+    <message>
+        <source>R = X XOR Y</source>
+        <translation>R = X XOR Y</translation>
+    </message>
+    <message>
+        <source>R = X OR Y</source>
+        <translation>R = X OR Y</translation>
+    </message>
+    <message>
+        <source>R = X AND Y</source>
+        <translation>R = X AND Y</translation>
+    </message>
+    <message>
+        <source>R = X + Y</source>
+        <translation>R = X + Y</translation>
+    </message>
+    <message>
+        <source>R = X - Y</source>
+        <translation>R = X - Y</translation>
     </message>
 </context>
 <context>
@@ -475,6 +550,33 @@ Möchten Sie sie ersetzen?</translation>
     <message>
         <source>Edit description</source>
         <translation>Beschreibung bearbeiten</translation>
+    </message>
+    <message>
+        <source>Not done</source>
+        <translation>Nicht erledigt</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Erledigt</translation>
+    </message>
+    <message>
+        <source>Partly done</source>
+        <translation>Teilweise erledigt</translation>
+    </message>
+    <message>
+        <source>Tasks</source>
+        <translation>Aufgaben</translation>
+    </message>
+    <message>
+        <source>Space ticks the selected task off or on again; F2 edits its description</source>
+        <translation>Die Leertaste hakt die gewählte Aufgabe ab oder wieder an; F2 bearbeitet ihre Beschreibung</translation>
+    </message>
+</context>
+<context>
+    <name>ClickLabel</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -905,6 +1007,26 @@ dem Werkzeugbaum, sobald das Layout wiederhergestellt ist
         <source>Enter decimal value.</source>
         <translation>Dezimalwert eingeben.</translation>
     </message>
+    <message>
+        <source>The arrow keys move from color to color; Enter or Space picks one.</source>
+        <translation>Die Pfeiltasten gehen von Farbe zu Farbe; Eingabe oder Leertaste wählt eine.</translation>
+    </message>
+    <message>
+        <source>Enter named color</source>
+        <translation>Farbnamen eingeben</translation>
+    </message>
+    <message>
+        <source>Enter hexadecimal value</source>
+        <translation>Hexadezimalwert eingeben</translation>
+    </message>
+    <message>
+        <source>Enter decimal value</source>
+        <translation>Dezimalwert eingeben</translation>
+    </message>
+    <message>
+        <source>Color pages</source>
+        <translation>Farbseiten</translation>
+    </message>
 </context>
 <context>
     <name>IntegerTools</name>
@@ -1052,6 +1174,18 @@ dem Werkzeugbaum, sobald das Layout wiederhergestellt ist
         <translation>Für die Kestrix-Homepage konnte kein Webbrowser gestartet werden. Ihre Adresse ist:
 
 %1</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Werkzeuge</translation>
+    </message>
+    <message>
+        <source>Enter or a double-click opens the selected tool</source>
+        <translation>Eingabe oder ein Doppelklick öffnet das gewählte Werkzeug</translation>
+    </message>
+    <message>
+        <source>Find a tool</source>
+        <translation>Werkzeug suchen</translation>
     </message>
 </context>
 <context>
@@ -1211,6 +1345,22 @@ dem Werkzeugbaum, sobald das Layout wiederhergestellt ist
     <message>
         <source>Radius</source>
         <translation>Radius</translation>
+    </message>
+    <message>
+        <source>Calculation</source>
+        <translation>Berechnung</translation>
+    </message>
+    <message>
+        <source>Type p for pi, as in p/2</source>
+        <translation>Tippen Sie p für Pi, wie in p/2</translation>
+    </message>
+    <message>
+        <source>Angle unit</source>
+        <translation>Winkeleinheit</translation>
+    </message>
+    <message>
+        <source>Switches the angle between radians, degrees and grads</source>
+        <translation>Wechselt den Winkel zwischen Bogenmaß, Grad und Gon</translation>
     </message>
 </context>
 <context>
@@ -2106,6 +2256,26 @@ dem Werkzeugbaum, sobald das Layout wiederhergestellt ist
     <message>
         <source>Show full list of units</source>
         <translation>Alle Einheiten zeigen</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>From unit</source>
+        <translation>Von Einheit</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>To unit</source>
+        <translation>In Einheit</translation>
+    </message>
+    <message>
+        <source>Type p for pi, as in p/2</source>
+        <translation>Tippen Sie p für Pi, wie in p/2</translation>
     </message>
 </context>
 <context>
