@@ -206,10 +206,6 @@
         <translation>Grafisch</translation>
     </message>
     <message>
-        <source>Bit 0</source>
-        <translation>Bit 0</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
