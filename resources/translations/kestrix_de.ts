@@ -567,6 +567,10 @@ Möchten Sie sie ersetzen?</translation>
         <source>Space ticks the selected task off or on again; F2 edits its description</source>
         <translation>Die Leertaste hakt die gewählte Aufgabe ab oder wieder an; F2 bearbeitet ihre Beschreibung</translation>
     </message>
+    <message>
+        <source>Ctrl+X picks the selected task to be moved, Ctrl+V moves it under the selected task, Esc forgets it</source>
+        <translation>Strg+X nimmt die gewählte Aufgabe zum Verschieben, Strg+V verschiebt sie unter die gewählte Aufgabe, Esc vergisst sie</translation>
+    </message>
 </context>
 <context>
     <name>ClickLabel</name>
