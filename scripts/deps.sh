@@ -4,6 +4,8 @@ KESTRIX_PACKAGES=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 libgl-dev
   qt6-webengine-dev              # the suggestion window's browser, in its own module
+  qt6-l10n-tools qt6-tools-dev   # lupdate and lrelease: the translations are built to .qm
+  qt6-translations-l10n          # Qt's own texts (qtbase_de) in the desktop's language
   libbenchmark-dev
   fonts-dejavu-core
   desktop-file-utils appstream   # the tests validate the installed menu entry and metadata

@@ -1,6 +1,7 @@
 #include "commandline.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace Startup {
@@ -14,6 +15,12 @@ QString Version()
 }
 
 namespace {
+
+// Its texts, in the context the translations file them under.
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+};
 
 // Qt reads these from the command line itself; they are accepted here so that
 // Kestrix runs with them as every Qt program does, and are not listed in --help.
@@ -48,20 +55,20 @@ CommandLine ReadCommandLine(const QStringList &arguments)
     // Qt's options are single-dash words (-platform); so are ours then (-help).
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.setApplicationDescription(
-        QStringLiteral("Kestrix: small everyday tools for writing, calculating and programming.\n"
+        Texts::tr("Kestrix: small everyday tools for writing, calculating and programming.\n"
                        "Qt's own options (-platform, -style, ...) work as in every Qt program,\n"
                        "and what follows --webEngineArgs goes to the web engine.\n"
                        "'kestrix run --help' explains how to run one tool without a window."));
     // One option a line: name(s), value name if it takes one, and its help.
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Shows this help and ends."));
+                                  Texts::tr("Shows this help and ends."));
     const QCommandLineOption versionOption({QStringLiteral("v"), QStringLiteral("version")},
-                                           QStringLiteral("Shows the version and ends."));
+                                           Texts::tr("Shows the version and ends."));
     const QCommandLineOption tool(
         QStringLiteral("tool"),
-        QStringLiteral("Opens the tool with this caption in the tool tree once the layout\n"
+        Texts::tr("Opens the tool with this caption in the tool tree once the layout\n"
                        "is restored (\"Temperature\", \"Upper Case\"). May be repeated."),
-        QStringLiteral("caption"));
+        Texts::tr("caption"));
     parser.addOptions({help, versionOption, tool});
     addQtOptions(parser);
 
@@ -69,7 +76,8 @@ CommandLine ReadCommandLine(const QStringList &arguments)
     auto fail = [&](const QString &why) {
         line.run = false;
         line.exitCode = 2;
-        line.error = QStringLiteral("%1: %2 Try '%1 --help'.\n").arg(program, why);
+        line.error = QStringLiteral("%1: %2 ").arg(program, why) + Texts::tr("Try '%1 --help'.").arg(program)
+                     + QLatin1Char('\n');
         return line;
     };
     // What follows --webEngineArgs is for the web engine (Qt's convention).
@@ -79,13 +87,13 @@ CommandLine ReadCommandLine(const QStringList &arguments)
     if (!parser.parse(ours))
         return fail(parser.errorText());
     if (!parser.positionalArguments().isEmpty())
-        return fail(QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().first()));
+        return fail(Texts::tr("Unexpected argument '%1'.").arg(parser.positionalArguments().first()));
     if (parser.isSet(help)) {
         // Qt names the program by its full path, or not at all before the
         // application exists: the usage line names it as it is typed.
         QString text = parser.helpText();
         const qsizetype end = text.indexOf(QLatin1Char('\n'));
-        text.replace(0, end, QStringLiteral("Usage: %1 [options]").arg(program));
+        text.replace(0, end, Texts::tr("Usage: %1 [options]").arg(program));
         line.run = false;
         line.output = text;
         return line;

@@ -1,5 +1,7 @@
 #include "desktoploader.h"
 
+#include "interfacelanguage.h"
+
 #include <QCoreApplication>
 #include <QString>
 
@@ -32,6 +34,9 @@ int Run(int argc, char *argv[])
     void *module = ::dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!module) {
         const QString why = QString::fromLocal8Bit(::dlerror());
+        // The message in the desktop's language; no display is needed.
+        QCoreApplication core(argc, argv);
+        InterfaceLanguage::Install();
         std::fprintf(stderr, "kestrix: %s\n",
                      qPrintable(QCoreApplication::translate("DesktopLoader",
                                                             "The desktop program could not be loaded: %1")
@@ -40,6 +45,8 @@ int Run(int argc, char *argv[])
     }
     const auto entry = reinterpret_cast<EntryFunction>(::dlsym(module, EntrySymbol));
     if (!entry) {
+        QCoreApplication core(argc, argv);
+        InterfaceLanguage::Install();
         std::fprintf(stderr, "kestrix: %s\n",
                      qPrintable(QCoreApplication::translate("DesktopLoader", "%1 is not Kestrix's desktop module.")
                                     .arg(QString::fromLocal8Bit(file.c_str()))));

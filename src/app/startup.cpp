@@ -4,6 +4,7 @@
 #include "commandline.h"
 #include "focusring.h"
 #include "icons.h"
+#include "interfacelanguage.h"
 #include "lazyiconstyle.h"
 #include "mainwindow.h"
 #include "userlayout.h"
@@ -25,7 +26,9 @@ QString OpenTools(MainWindow &main, const QStringList &captions)
         if (key)
             main.OpenTool(*key);
         else
-            errors += QStringLiteral("kestrix: No tool is called '%1'.\n").arg(caption);
+            errors += QStringLiteral("kestrix: ")
+                      + QCoreApplication::translate("Startup", "No tool is called '%1'.").arg(caption)
+                      + QLatin1Char('\n');
     }
     return errors;
 }
@@ -61,8 +64,12 @@ int Main(int argc, char *argv[])
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    const CommandLine line = ReadCommandLine(arguments);
+    CommandLine line = ReadCommandLine(arguments);
     if (!line.run) {
+        // Help and errors in the desktop's language; no display is needed.
+        QCoreApplication core(argc, argv);
+        InterfaceLanguage::Install();
+        line = ReadCommandLine(arguments);
         std::fputs(line.output.toLocal8Bit().constData(), stdout);
         std::fputs(line.error.toLocal8Bit().constData(), stderr);
         return line.exitCode;
@@ -74,6 +81,7 @@ int Main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kestrix"));
     QApplication::setApplicationVersion(Version());
+    InterfaceLanguage::Install();
     // Ties the windows to the desktop entry (its name and icon in task bars).
     QGuiApplication::setDesktopFileName(QStringLiteral(KESTRIX_APP_ID));
     auto main = Start();

@@ -9,10 +9,11 @@
 namespace AccessibleNames {
 
 namespace {
-QString tr(const char *text)
+// Its texts, in the context the translations file them under.
+struct Texts
 {
-    return QCoreApplication::translate("AccessibleNames", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(AccessibleNames)
+};
 } // namespace
 
 QString FromCaption(const QString &caption)
@@ -42,7 +43,7 @@ const char *const SubjectProperty = "accessibleSubject";
 
 void CopyButton(QAbstractButton *button, const QString &subject)
 {
-    button->setAccessibleName(tr("Copy %1").arg(subject));
+    button->setAccessibleName(Texts::tr("Copy %1").arg(subject));
     button->setProperty(SubjectProperty, subject);
 }
 
@@ -53,15 +54,15 @@ void CopyButton(QAbstractButton *button, const QLabel *label)
 
 void CopyResultButton(QAbstractButton *button)
 {
-    CopyButton(button, tr("result"));
+    CopyButton(button, Texts::tr("result"));
 }
 
 QString SendToName(const QAbstractButton *copyButton)
 {
     const QString subject = copyButton->property(SubjectProperty).toString();
     if (subject.isEmpty())
-        return tr("Send to another tool");
-    return tr("Send %1 to another tool").arg(subject);
+        return Texts::tr("Send to another tool");
+    return Texts::tr("Send %1 to another tool").arg(subject);
 }
 
 void List(QComboBox *list, const QString &name)

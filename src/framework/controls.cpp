@@ -30,6 +30,10 @@ QLabel *Label(QWidget *parent, const char *name, const QString &text, double lef
     label->setObjectName(QLatin1String(name));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Twips::Place(label, left, top, width, height);
+    // A caption longer than its design width (a translation's) is shown
+    // whole: the label grows to the right, never shrinks.
+    if (const int needed = label->sizeHint().width(); needed > label->width())
+        label->resize(needed, label->height());
     return label;
 }
 

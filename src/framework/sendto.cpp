@@ -21,7 +21,11 @@
 
 namespace {
 
-QString tr(const char *text) { return QCoreApplication::translate("SendTo", text); }
+// Its texts, in the context the translations file them under.
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(SendTo)
+};
 
 // The tool window a control stands in, within its own top-level window.
 ToolWindow *toolWindowOf(QWidget *control)
@@ -156,7 +160,7 @@ void FillMenu(QMenu *menu, ToolWindow *window, const QString &text)
 {
     const Offers offers = offersFor(window, text);
     if (offers.values.empty() && offers.texts.empty()) {
-        menu->addAction(tr("Nothing to send"))->setEnabled(false);
+        menu->addAction(Texts::tr("Nothing to send"))->setEnabled(false);
         return;
     }
     QPointer<ToolWindow> from(window);
@@ -210,7 +214,7 @@ SendToButton::SendToButton(QWidget *parent, QToolButton *copyButton, QWidget *re
 {
     setObjectName(SendTo::NeighbourName(copyButton->objectName()));
     setIcon(Icons::Get(QStringLiteral("sendto")));
-    setToolTip(tr("Send to another tool"));
+    setToolTip(Texts::tr("Send to another tool"));
     setAccessibleName(AccessibleNames::SendToName(copyButton));
     setAutoRaise(m_place != Place::Under);
     setCursor(Qt::ArrowCursor);
@@ -326,7 +330,7 @@ bool SendToButton::eventFilter(QObject *watched, QEvent *event)
         if (!window || !menu)
             return QToolButton::eventFilter(watched, event);
         menu->addSeparator();
-        QMenu *sendMenu = menu->addMenu(tr("Send to"));
+        QMenu *sendMenu = menu->addMenu(Texts::tr("Send to"));
         sendMenu->setObjectName(QStringLiteral("mnuSendTo"));
         SendTo::FillMenu(sendMenu, window, Text());
         menu->exec(e->globalPos());

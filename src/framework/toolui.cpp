@@ -44,7 +44,7 @@ QToolButton *MakeCopyButton(QWidget *parent, const QString &objectName,
     auto *button = new QToolButton(parent);
     button->setObjectName(objectName);
     button->setIcon(Icons::Get(QStringLiteral("copy")));
-    button->setToolTip(QObject::tr("Copy"));
+    button->setToolTip(QCoreApplication::translate("ToolUi", "Copy"));
     button->setAutoRaise(false);
     button->resize(Twips::ToPxX(312, button), Twips::ToPxY(312, button));
     QObject::connect(button, &QToolButton::clicked, button, [text] { CopyToClipboard(text()); });

@@ -14,7 +14,7 @@
 
 QString AboutDialog::VersionLine()
 {
-    return QStringLiteral("version %1.%2.%3")
+    return tr("version %1.%2.%3")
         .arg(KESTRIX_VERSION_MAJOR)
         .arg(KESTRIX_VERSION_MINOR)
         .arg(KESTRIX_VERSION_PATCH);
@@ -25,7 +25,7 @@ AboutDialog::AboutDialog(QWidget *parent)
                           | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint)
 {
     setObjectName(QStringLiteral("frmSplash"));
-    setWindowTitle(QStringLiteral("About Kestrix"));
+    setWindowTitle(tr("About Kestrix"));
     setWindowIcon(Icons::Get(QStringLiteral("kestrix")));
     setModal(true);
     setFixedSize(Twips::ToPxX(5544, this), Twips::ToPxY(2952, this));
@@ -69,7 +69,7 @@ AboutDialog::AboutDialog(QWidget *parent)
     version->setText(VersionLine());
     version->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
-    auto *close = new QPushButton(QStringLiteral("Close"), this);
+    auto *close = new QPushButton(tr("Close"), this);
     close->setObjectName(QStringLiteral("cmdClose"));
     Twips::Place(close, 4260, 2460, 1152, 372);
     close->setDefault(true);

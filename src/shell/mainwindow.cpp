@@ -199,16 +199,16 @@ void MainWindow::BuildMenus()
         return action;
     };
 
-    QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
+    QMenu *file = menuBar()->addMenu(tr("&File"));
     file->setObjectName(QStringLiteral("mnuFile"));
-    addItem(file, "mnuFileClose", QStringLiteral("Close"), [this] { close(); });
+    addItem(file, "mnuFileClose", tr("Close"), [this] { close(); });
 
-    QMenu *view = menuBar()->addMenu(QStringLiteral("&Layout"));
+    QMenu *view = menuBar()->addMenu(tr("&Layout"));
     view->setObjectName(QStringLiteral("mnuView"));
-    addItem(view, "mnuLayoutSave", QStringLiteral("Save Layout"), [this] { SaveLayout(); });
-    addItem(view, "mnuLayoutReload", QStringLiteral("Reload layout"), [this] { ReloadLayout(); });
+    addItem(view, "mnuLayoutSave", tr("Save Layout"), [this] { SaveLayout(); });
+    addItem(view, "mnuLayoutReload", tr("Reload layout"), [this] { ReloadLayout(); });
 
-    m_mnuWindowS = menuBar()->addMenu(QStringLiteral("&Windows"));
+    m_mnuWindowS = menuBar()->addMenu(tr("&Windows"));
     m_mnuWindowS->setObjectName(QStringLiteral("mnuWindowS"));
     addItem(m_mnuWindowS, "mnuWindowCascade", tr("&Cascade"),
             [this] { m_arranger->Cascade(); });
@@ -241,11 +241,11 @@ void MainWindow::BuildMenus()
     addItem(m_mnuWindowS, "mnuWindowsCloseAll", tr("Close &All"), [this] { CloseAll(); });
     connect(m_mnuWindowS, &QMenu::aboutToShow, this, [this] { FillWindowList(); });
 
-    QMenu *help = menuBar()->addMenu(QStringLiteral("&Help"));
+    QMenu *help = menuBar()->addMenu(tr("&Help"));
     help->setObjectName(QStringLiteral("mnuHelp"));
-    addItem(help, "mnuHelpHomePage", QStringLiteral("Visit the Kestrix Homepage"),
+    addItem(help, "mnuHelpHomePage", tr("Visit the Kestrix Homepage"),
             [this] { OpenHomePage(); });
-    addItem(help, "mnuHelpAbout", QStringLiteral("About"), [this] { ShowAbout(); });
+    addItem(help, "mnuHelpAbout", tr("About"), [this] { ShowAbout(); });
 }
 
 void MainWindow::FillWindowList()
@@ -290,12 +290,12 @@ void MainWindow::BuildToolTree()
     const QIcon open = Icons::Get(QStringLiteral("open"));
     const QIcon leaf = Icons::Get(QStringLiteral("leaf"));
     for (const Catalogue::Category &category : Catalogue::Categories()) {
-        auto *node = new QTreeWidgetItem(m_tvTools, {QString::fromLatin1(category.caption)});
+        auto *node = new QTreeWidgetItem(m_tvTools, {Catalogue::ShownCaption(category.caption)});
         node->setData(0, KeyRole, QString::fromLatin1(category.key));
         node->setIcon(0, closed);
         node->setData(0, CollapsedIconRole, closed);
         for (const Catalogue::Tool &tool : Catalogue::ToolsOf(QLatin1String(category.key))) {
-            auto *item = new QTreeWidgetItem(node, {QString::fromLatin1(tool.treeCaption)});
+            auto *item = new QTreeWidgetItem(node, {Catalogue::ShownCaption(tool.treeCaption)});
             item->setData(0, KeyRole, QString::fromLatin1(tool.treeKey));
             item->setIcon(0, leaf);
         }
@@ -688,7 +688,7 @@ void MainWindow::ReloadLayout()
     CloseAll();
     if (m_openWindows.Count() > 0) {
         ToolUi::ShowMessage(this,
-                            QStringLiteral("Not all windows were closed.  The layout cannot be reloaded."),
+                            tr("Not all windows were closed.  The layout cannot be reloaded."),
                             QMessageBox::Warning, QMessageBox::Ok);
         return;
     }

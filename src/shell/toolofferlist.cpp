@@ -33,14 +33,18 @@ bool namesATool(const QString &typed)
     const QStringList words = ToolSearch::Words(typed);
     if (words.isEmpty())
         return false;
-    static const auto folded = [] {
-        std::vector<std::pair<QString, QString>> captions;
+    // The captions the tree shows, folded once for each language they come in.
+    static QString language;
+    static std::vector<std::pair<QString, QString>> folded;
+    if (const QString first = Catalogue::ShownCaption(Catalogue::Categories().front().caption);
+        folded.empty() || first != language) {
+        language = first;
+        folded.clear();
         for (const Catalogue::Category &category : Catalogue::Categories())
             for (const Catalogue::Tool &tool : Catalogue::ToolsOf(QLatin1String(category.key)))
-                captions.emplace_back(ToolSearch::Fold(QString::fromLatin1(tool.treeCaption)),
-                                      ToolSearch::Fold(QString::fromLatin1(category.caption)));
-        return captions;
-    }();
+                folded.emplace_back(ToolSearch::Fold(Catalogue::ShownCaption(tool.treeCaption)),
+                                    ToolSearch::Fold(Catalogue::ShownCaption(category.caption)));
+    }
     for (const auto &[caption, branch] : folded)
         if (ToolSearch::Matches(words, caption, branch))
             return true;
@@ -173,7 +177,7 @@ void ToolOfferList::refresh()
             for (const QString &key : RecentTools::Load()) {
                 const auto tool = Catalogue::LookupKey(key);
                 const auto entry = Catalogue::ToolOf(tool->windowType);
-                m_lines.push_back({Kind::Recent, QString::fromLatin1(entry->treeCaption), key, 0, {}});
+                m_lines.push_back({Kind::Recent, Catalogue::ShownCaption(entry->treeCaption), key, 0, {}});
             }
         }
     } else {

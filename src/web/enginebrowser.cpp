@@ -2,6 +2,7 @@
 // this file links the engine; the program loads it when it first needs it.
 #include "webpart.h"
 
+#include <QCoreApplication>
 #include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
@@ -62,8 +63,8 @@ public:
                 [this](QWebEnginePage::RenderProcessTerminationStatus status, int exitCode) {
                     if (status == QWebEnginePage::NormalTerminationStatus || !onEngineFailed)
                         return;
-                    onEngineFailed(QStringLiteral("The web engine's page process ended "
-                                                  "unexpectedly (exit code %1).")
+                    onEngineFailed(QCoreApplication::translate("EngineBrowser", "The web engine's page process ended "
+                                                                              "unexpectedly (exit code %1).")
                                        .arg(exitCode));
                 });
     }

@@ -55,15 +55,16 @@ Result tryLoad()
     Result result;
     const QString file = QDir(ProgramFolder::Path()).filePath(QLatin1String(WebPart::ModuleFileName));
     if (!QFileInfo::exists(file)) {
-        result.error = QStringLiteral("The file %1 is missing from %2.")
+        result.error = QCoreApplication::translate("WebLoader", "The file %1 is missing from %2.")
                            .arg(QLatin1String(WebPart::ModuleFileName),
                                 QDir::toNativeSeparators(ProgramFolder::Path()));
         return result;
     }
     if (sandboxRefused()) {
-        result.error = QStringLiteral("Its web engine does not run as the administrator (root) "
-                                      "with its sandbox on: start Kestrix as an ordinary user to "
-                                      "see this page.");
+        result.error = QCoreApplication::translate("WebLoader",
+                                                  "Its web engine does not run as the administrator (root) "
+                                                  "with its sandbox on: start Kestrix as an ordinary user to "
+                                                  "see this page.");
         return result;
     }
     shareGraphicsContexts();
@@ -77,11 +78,11 @@ Result tryLoad()
     const auto create = reinterpret_cast<WebPart::CreateFunction>(
         module.resolve(WebPart::CreateSymbol));
     if (!version || !create) {
-        result.error = QStringLiteral("%1 is not Kestrix's web module.").arg(module.fileName());
+        result.error = QCoreApplication::translate("WebLoader", "%1 is not Kestrix's web module.").arg(module.fileName());
         return result;
     }
     if (version() != WebPart::InterfaceVersion) {
-        result.error = QStringLiteral("%1 belongs to another version of Kestrix.").arg(module.fileName());
+        result.error = QCoreApplication::translate("WebLoader", "%1 belongs to another version of Kestrix.").arg(module.fileName());
         return result;
     }
     result.create = create;

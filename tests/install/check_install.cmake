@@ -38,6 +38,17 @@ if(NOT _rc EQUAL 0 OR NOT _out STREQUAL "Kestrix ${VERSION}\n")
   fail("${_link} --version gave ${_rc}: ${_out}${_err}")
 endif()
 
+# The translations lie beside the installed program, which finds them there.
+if(NOT EXISTS "${PREFIX}/${PROGRAM_DIR}/translations/kestrix_de.qm")
+  fail("no translations/kestrix_de.qm beside the program")
+endif()
+execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=LC_ALL --unset=LC_MESSAGES --unset=LANGUAGE
+                        LANG=de_DE.UTF-8 "${_link}" run --help
+                RESULT_VARIABLE _rc OUTPUT_VARIABLE _out ERROR_VARIABLE _err)
+if(NOT _rc EQUAL 0 OR NOT _out MATCHES "^Aufruf: kestrix run ")
+  fail("${_link} run --help on a German desktop gave ${_rc}: ${_out}${_err}")
+endif()
+
 set(_entry "${PREFIX}/share/applications/${APP_ID}.desktop")
 if(EXISTS "${_entry}")
   file(STRINGS "${_entry}" _lines)

@@ -26,6 +26,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>

@@ -1,5 +1,7 @@
 #include "testmain.h"
 
+#include "interfacelanguage.h"
+
 #include <QApplication>
 #include <QTemporaryDir>
 
@@ -57,5 +59,8 @@ int main(int argc, char *argv[])
     arguments.push_back(nullptr);
     QApplication app(count, arguments.data());
     app.setAttribute(Qt::AA_Use96Dpi, true);
+    // The language follows the environment, as in the program (CTest runs
+    // the tests under C.UTF-8, some under other locales on purpose).
+    InterfaceLanguage::Install(QStringLiteral(KESTRIX_TRANSLATIONS_DIR));
     return found->second.run(argc - 1, argv + 1);
 }

@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace CommandHelp {
 
 namespace {
@@ -12,7 +14,11 @@ namespace {
 using ToolCommands::Command;
 using ToolCommands::Input;
 
-QString tr(const char *text) { return QCoreApplication::translate("RunCommand", text); }
+// Its texts, in the context the translations file them under.
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(RunCommand)
+};
 QString trTable(const char *text) { return QCoreApplication::translate("ToolCommands", text); }
 
 // Keeps the words on either side on one line (a wrapped text shows a blank).
@@ -80,15 +86,15 @@ QString inputParagraph(const Command &command)
         return QString();
     case Input::Text:
         if (command.streamer)
-            return tr("Several words make one %1, joined by blanks. Without any, the tool reads standard "
+            return Texts::tr("Several words make one %1, joined by blanks. Without any, the tool reads standard "
                       "input and answers line by line, however long the input.").arg(name);
-        return tr("Several words make one %1, joined by blanks. Without any, the tool reads all of "
+        return Texts::tr("Several words make one %1, joined by blanks. Without any, the tool reads all of "
                   "standard input.").arg(name);
     case Input::Value:
-        return tr("Several words make one %1, joined by blanks. Without any, the tool reads standard input.")
+        return Texts::tr("Several words make one %1, joined by blanks. Without any, the tool reads standard input.")
             .arg(name);
     case Input::Values:
-        return tr("Without them the tool reads the %1s from standard input, one a line.").arg(name);
+        return Texts::tr("Without them the tool reads the %1s from standard input, one a line.").arg(name);
     }
     return QString();
 }
@@ -116,7 +122,7 @@ QString CommandFor(const Command &command)
 QString Synopsis(const Command &command)
 {
     if (!command.compute)
-        return QLatin1Char('(') + tr("no command: %1").arg(trTable(command.noCommand)) + QLatin1Char(')');
+        return QLatin1Char('(') + Texts::tr("no command: %1").arg(trTable(command.noCommand)) + QLatin1Char(')');
     QStringList parts;
     if (const QString values = valuesSynopsis(command); !values.isEmpty())
         parts << values;
@@ -127,28 +133,28 @@ QString Synopsis(const Command &command)
 
 QString General()
 {
-    QString text = tr("Usage: kestrix run TOOL [VALUE...] [OPTIONS]\n"
+    QString text = Texts::tr("Usage: kestrix run TOOL [VALUE...] [OPTIONS]\n"
                       "       kestrix run --list\n"
                       "       kestrix run TOOL --help\n\n");
-    text += wrapped(tr("Runs one tool without any window and prints its result, each result on a line "
+    text += wrapped(Texts::tr("Runs one tool without any window and prints its result, each result on a line "
                        "of its own, exactly as the tool's window shows it for the same input."),
                     0)
             + QStringLiteral("\n\n");
     const QList<QPair<QString, QString>> items = {
         {QStringLiteral("TOOL"),
-         tr("The tool's caption in the tool tree or of its window, without regard to case, accents or "
+         Texts::tr("The tool's caption in the tool tree or of its window, without regard to case, accents or "
             "spaces; any unique beginning of one will do (\"upper\", \"temp\", \"prime\").")},
-        {QStringLiteral("VALUE"), tr("The tool's input. Without any, the tool reads standard input.")},
+        {QStringLiteral("VALUE"), Texts::tr("The tool's input. Without any, the tool reads standard input.")},
         {QStringLiteral("--locale NAME"),
-         tr("Reads and writes numbers and dates, and maps case, by the rules of this locale (de_DE, fr, C) "
+         Texts::tr("Reads and writes numbers and dates, and maps case, by the rules of this locale (de_DE, fr, C) "
             "in place of the environment's.")},
-        {QStringLiteral("--list"), tr("Lists every tool with its values and options.")},
-        {QStringLiteral("--help"), tr("Explains one tool, with an example.")},
+        {QStringLiteral("--list"), Texts::tr("Lists every tool with its values and options.")},
+        {QStringLiteral("--help"), Texts::tr("Explains one tool, with an example.")},
     };
     for (const auto &[name, help] : items)
         text += QStringLiteral("  %1\n      %2\n").arg(name, wrapped(help, 6));
     text += QLatin1Char('\n')
-            + wrapped(tr("Exit status: 0 with a result; 1 when the tool gives no result for the input "
+            + wrapped(Texts::tr("Exit status: 0 with a result; 1 when the tool gives no result for the input "
                          "(its window's message, if it shows one, goes to standard error); 2 for a "
                          "usage error."),
                       0)
@@ -158,9 +164,9 @@ QString General()
 
 QString List()
 {
-    QString text = tr("Every tool of the tool tree (\"kestrix run TOOL --help\" explains one):\n");
+    QString text = Texts::tr("Every tool of the tool tree (\"kestrix run TOOL --help\" explains one):\n");
     for (const Catalogue::Category &category : Catalogue::Categories()) {
-        text += QLatin1Char('\n') + QString::fromUtf8(category.caption) + QLatin1Char('\n');
+        text += QLatin1Char('\n') + Catalogue::ShownCaption(category.caption) + QLatin1Char('\n');
         for (const Catalogue::Tool &tool : Catalogue::ToolsOf(QString::fromLatin1(category.key))) {
             const Command *command = ToolCommands::Find(tool.windowType);
             QString name = QString::fromUtf8(tool.treeCaption);
@@ -185,34 +191,35 @@ QString List()
 QString Tool(const Command &command, const QString &exampleOutput)
 {
     QString text = QStringLiteral("%1 (%2)\n").arg(ToolCommands::TreeCaption(command),
-                                                  tr("window \"%1\"").arg(command.windowCaption));
+                                                  Texts::tr("window \"%1\"").arg(command.windowCaption));
     if (!command.compute)
-        return text + tr("This tool has no command: %1").arg(trTable(command.noCommand)) + QLatin1Char('\n');
-    text += wrapped(tr("Usage: %1 %2 %3").arg(glued(CommandFor(command)), Synopsis(command),
-                                               glued(QStringLiteral("[--locale NAME]"))),
-                    7)
+        return text + Texts::tr("This tool has no command: %1").arg(trTable(command.noCommand)) + QLatin1Char('\n');
+    // Continued lines stand under the command, after "Usage: " in any language.
+    const QString usage = Texts::tr("Usage: %1 %2 %3");
+    text += wrapped(usage.arg(glued(CommandFor(command)), Synopsis(command), glued(QStringLiteral("[--locale NAME]"))),
+                    int(std::max<qsizetype>(0, usage.indexOf(QLatin1String("%1")))))
             + QStringLiteral("\n\n");
     text += wrapped(trTable(command.summary), 0) + QLatin1Char('\n');
     if (const QString input = inputParagraph(command); !input.isEmpty())
         text += wrapped(input, 0) + QLatin1Char('\n');
     if (!command.options.empty()) {
-        text += QLatin1Char('\n') + tr("Options:") + QLatin1Char('\n');
+        text += QLatin1Char('\n') + Texts::tr("Options:") + QLatin1Char('\n');
         for (const ToolCommands::Option &option : command.options) {
             QString help = trTable(option.help);
             if (option.choices) {
                 const QStringList choices = option.choices();
                 if (!choices.isEmpty())
-                    help += QLatin1Char(' ') + tr("One of: %1.").arg(choices.join(QStringLiteral(", ")));
+                    help += QLatin1Char(' ') + Texts::tr("One of: %1.").arg(choices.join(QStringLiteral(", ")));
             }
             if (!option.defaultValue.isEmpty())
-                help += QLatin1Char(' ') + tr("When not given: %1.").arg(option.defaultValue);
+                help += QLatin1Char(' ') + Texts::tr("When not given: %1.").arg(option.defaultValue);
             text += QStringLiteral("  %1\n      %2\n").arg(optionWithValue(option), wrapped(help, 6));
         }
     }
     QStringList words;
     for (const QString &word : command.example)
         words << ShellQuoted(word);
-    text += QLatin1Char('\n') + tr("Example:") + QLatin1Char('\n');
+    text += QLatin1Char('\n') + Texts::tr("Example:") + QLatin1Char('\n');
     text += QStringLiteral("  $ %1 %2\n").arg(CommandFor(command), words.join(QLatin1Char(' ')));
     for (const QString &line : exampleOutput.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
         text += QStringLiteral("  %1\n").arg(line);

@@ -18,7 +18,11 @@ namespace {
 
 QString value(const Request &request, int i = 0) { return request.values.value(i); }
 
-QString tr(const char *text) { return QCoreApplication::translate("ToolCommands", text); }
+// Its texts, in the context the translations file them under.
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(ToolCommands)
+};
 
 // Every unit of a quantity, the full list's, by unit index.
 QStringList unitNames(int quantity)
@@ -46,7 +50,7 @@ std::optional<int> unitOption(const Request &request, const char *option, int qu
     if (found.kind == NameMatch::Result::Found)
         return found.id;
     const QStringList listed = found.kind == NameMatch::Result::Ambiguous ? found.candidates : names;
-    error = UsageError(tr("No unit is called '%1'. The units are: %2.")
+    error = UsageError(Texts::tr("No unit is called '%1'. The units are: %2.")
                            .arg(wanted, listed.join(QStringLiteral(", "))));
     return std::nullopt;
 }
@@ -100,7 +104,7 @@ Answer components(const Request &request)
     if (request.Has("unit")) {
         unit = request.Value("unit").trimmed().toLower();
         if (!units.contains(unit))
-            return UsageError(tr("The angle unit is one of %1, not '%2'.")
+            return UsageError(Texts::tr("The angle unit is one of %1, not '%2'.")
                                   .arg(units.join(QStringLiteral(", ")), request.Value("unit")));
     }
     // The mode is the one whose two inputs are the boxes given.
@@ -116,7 +120,7 @@ Answer components(const Request &request)
             mode = m;
     }
     if (mode < 0)
-        return UsageError(tr("Give two of --x, --y, --angle and --radius."));
+        return UsageError(Texts::tr("Give two of --x, --y, --angle and --radius."));
 
     AngleValue angle;
     ComponentCalc::Texts boxes;
@@ -186,7 +190,7 @@ std::optional<int> baseOption(const Request &request, const char *option, int fa
     const int base = request.Value(option).trimmed().toInt(&ok);
     if (ok && base >= Bases::FirstBase && base <= Bases::LastBase)
         return base;
-    error = UsageError(tr("A base is a number from %1 to %2, not '%3'.")
+    error = UsageError(Texts::tr("A base is a number from %1 to %2, not '%3'.")
                            .arg(Bases::FirstBase)
                            .arg(Bases::LastBase)
                            .arg(request.Value(option)));

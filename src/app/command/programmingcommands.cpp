@@ -16,7 +16,11 @@ namespace ToolCommands {
 
 namespace {
 
-QString tr(const char *text) { return QCoreApplication::translate("ToolCommands", text); }
+// Its texts, in the context the translations file them under.
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(ToolCommands)
+};
 
 // The colour window's own messages.
 QString colorMessage(const char *text) { return QCoreApplication::translate("HtmlColorsWindow", text); }
@@ -56,12 +60,12 @@ Answer colors(const Request &request)
     const int given = int(byName) + int(request.Has("hex")) + int(request.Has("decimal"))
                       + int(request.Has("rgb"));
     if (given != 1)
-        return UsageError(tr("Give one colour: a name, --hex, --decimal or --rgb."));
+        return UsageError(Texts::tr("Give one colour: a name, --hex, --decimal or --rgb."));
     QString page = byName ? Pages[0] : Pages[2];
     if (request.Has("page")) {
         page = request.Value("page").trimmed().toLower();
         if (!Pages.contains(page))
-            return UsageError(tr("The page is one of %1, not '%2'.")
+            return UsageError(Texts::tr("The page is one of %1, not '%2'.")
                                   .arg(Pages.join(QStringLiteral(", ")), request.Value("page")));
     }
 
@@ -93,7 +97,7 @@ Answer colors(const Request &request)
             ok = ok && *fields[i] >= 0 && *fields[i] <= 255;
         }
         if (!ok)
-            return UsageError(tr("--rgb takes red, green and blue, each 0 to 255: 100,149,237."));
+            return UsageError(Texts::tr("--rgb takes red, green and blue, each 0 to 255: 100,149,237."));
         selection = ColorTable::FromComponents(c);
     }
     if (!selection)
@@ -166,13 +170,13 @@ QStringList operationNames()
 Answer binary(const Request &request)
 {
     if (!request.Has("op"))
-        return UsageError(tr("Name the operation with --op: %1.").arg(operationNames().join(QStringLiteral(", "))));
+        return UsageError(Texts::tr("Name the operation with --op: %1.").arg(operationNames().join(QStringLiteral(", "))));
     QList<NameMatch::Candidate> candidates;
     for (int i = 0; i < int(operations().size()); ++i)
         candidates.append({i, operations()[size_t(i)].names});
     const NameMatch::Result found = NameMatch::Find(request.Value("op"), candidates);
     if (found.kind != NameMatch::Result::Found)
-        return UsageError(tr("No operation is called '%1'. The operations are: %2.")
+        return UsageError(Texts::tr("No operation is called '%1'. The operations are: %2.")
                               .arg(request.Value("op"), operationNames().join(QStringLiteral(", "))));
     // A register is set as the binary selector sets it: its OK takes only
     // binary digits, and the register pads the answer to 16 of them.

@@ -1,6 +1,7 @@
 #include "runcommand.h"
 
 #include "commandhelp.h"
+#include "interfacelanguage.h"
 #include "linebreaks.h"
 #include "toolcommands.h"
 
@@ -19,7 +20,11 @@ using ToolCommands::Answer;
 using ToolCommands::Command;
 using ToolCommands::Input;
 
-QString tr(const char *text) { return QCoreApplication::translate("RunCommand", text); }
+// Its texts, in the context the translations file them under.
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(RunCommand)
+};
 
 constexpr int ExitResult = 0;
 constexpr int ExitNoResult = 1;
@@ -48,7 +53,7 @@ public:
 
     int Usage(const QString &why, const QString &helpCommand = QStringLiteral("kestrix run --help"))
     {
-        Tell(QStringLiteral("kestrix run: %1 ").arg(why) + tr("Try '%1'.").arg(helpCommand));
+        Tell(QStringLiteral("kestrix run: %1 ").arg(why) + Texts::tr("Try '%1'.").arg(helpCommand));
         return ExitUsage;
     }
 
@@ -58,7 +63,7 @@ public:
         QString why;
         if (m_output(bytes, &why))
             return ExitResult;
-        Tell(QStringLiteral("kestrix run: ") + tr("The result could not be written: %1").arg(why));
+        Tell(QStringLiteral("kestrix run: ") + Texts::tr("The result could not be written: %1").arg(why));
         return ExitNoResult;
     }
 
@@ -141,13 +146,13 @@ int runTool(Session &session, const Command &command, const QStringList &argumen
         const ToolCommands::Option *option = optionNamed(command, name);
         const bool takesValue = name == QLatin1String(ToolCommands::LocaleOption) || (option && option->valueName);
         if (!option && name != QLatin1String(ToolCommands::LocaleOption))
-            return session.Usage(tr("%1 has no option '--%2'.").arg(ToolCommands::TreeCaption(command), name),
+            return session.Usage(Texts::tr("%1 has no option '--%2'.").arg(ToolCommands::TreeCaption(command), name),
                                  helpCommand(command));
         if (!takesValue && value)
-            return session.Usage(tr("The option '--%1' takes no value.").arg(name), helpCommand(command));
+            return session.Usage(Texts::tr("The option '--%1' takes no value.").arg(name), helpCommand(command));
         if (takesValue && !value) {
             if (i + 1 >= arguments.size())
-                return session.Usage(tr("The option '--%1' needs a value.").arg(name), helpCommand(command));
+                return session.Usage(Texts::tr("The option '--%1' needs a value.").arg(name), helpCommand(command));
             value = arguments.at(++i);
         }
         request.options.insert(name, value.value_or(QString()));
@@ -156,12 +161,12 @@ int runTool(Session &session, const Command &command, const QStringList &argumen
     if (request.Has(ToolCommands::LocaleOption)) {
         const QString name = request.Value(ToolCommands::LocaleOption);
         if (!isLocaleKnown(name))
-            return session.Usage(tr("No locale is called '%1'.").arg(name));
+            return session.Usage(Texts::tr("No locale is called '%1'.").arg(name));
         QLocale::setDefault(QLocale(name));
     }
     if (help || !command.compute) {
         if (!command.compute && !help)
-            return session.Usage(tr("%1 has no command: %2")
+            return session.Usage(Texts::tr("%1 has no command: %2")
                                      .arg(ToolCommands::TreeCaption(command),
                                           QCoreApplication::translate("ToolCommands", command.noCommand)),
                                  QStringLiteral("kestrix run --list"));
@@ -178,7 +183,7 @@ int runTool(Session &session, const Command &command, const QStringList &argumen
     if (!request.values.isEmpty()) {
         switch (command.input) {
         case Input::None:
-            return session.Usage(tr("%1 takes no values, only options.").arg(ToolCommands::TreeCaption(command)),
+            return session.Usage(Texts::tr("%1 takes no values, only options.").arg(ToolCommands::TreeCaption(command)),
                                  helpCommand(command));
         case Input::Text:
         case Input::Value:
@@ -196,12 +201,12 @@ int runTool(Session &session, const Command &command, const QStringList &argumen
                 const CommandIo::StreamResult streamed =
                     CommandIo::Stream(session.Input(), session.Output(), transform);
                 if (!streamed.ok) {
-                    session.Tell(QStringLiteral("kestrix run: ") + tr("The input could not be read or the "
+                    session.Tell(QStringLiteral("kestrix run: ") + Texts::tr("The input could not be read or the "
                                                                       "result written: %1").arg(streamed.error));
                     return ExitNoResult;
                 }
                 if (!streamed.wroteAny) {
-                    session.Tell(QStringLiteral("kestrix run: ") + tr("No result for this input."));
+                    session.Tell(QStringLiteral("kestrix run: ") + Texts::tr("No result for this input."));
                     return ExitNoResult;
                 }
                 return ExitResult;
@@ -210,13 +215,13 @@ int runTool(Session &session, const Command &command, const QStringList &argumen
         const CommandIo::ReadResult read = CommandIo::ReadText(
             session.Input(), command.inputLimit > 0 ? std::optional<qsizetype>(command.inputLimit) : std::nullopt);
         if (!read.ok) {
-            session.Tell(QStringLiteral("kestrix run: ") + tr("The input could not be read: %1").arg(read.error));
+            session.Tell(QStringLiteral("kestrix run: ") + Texts::tr("The input could not be read: %1").arg(read.error));
             return ExitNoResult;
         }
         request.values = command.input == Input::Values ? linesOf(read.text) : QStringList{read.text};
     }
     if (command.input == Input::Values && request.values.size() != command.valueCount)
-        return session.Usage(tr("%1 takes %2 values (arguments, or lines of standard input), not %3.")
+        return session.Usage(Texts::tr("%1 takes %2 values (arguments, or lines of standard input), not %3.")
                                  .arg(ToolCommands::TreeCaption(command))
                                  .arg(command.valueCount)
                                  .arg(request.values.size()),
@@ -227,7 +232,7 @@ int runTool(Session &session, const Command &command, const QStringList &argumen
     case Answer::UsageError:
         return session.Usage(answer.message, helpCommand(command));
     case Answer::NoResult:
-        session.Tell(answer.message.isEmpty() ? QStringLiteral("kestrix run: ") + tr("No result for this input.")
+        session.Tell(answer.message.isEmpty() ? QStringLiteral("kestrix run: ") + Texts::tr("No result for this input.")
                                               : answer.message);
         return ExitNoResult;
     case Answer::Result:
@@ -262,21 +267,21 @@ int Run(const QStringList &arguments, const CommandIo::Reader &input, const Comm
             continue;
         }
         if (token.startsWith(QLatin1Char('-')) && token.size() > 1)
-            return session.Usage(tr("Unknown option '%1' before the tool's name.").arg(token));
+            return session.Usage(Texts::tr("Unknown option '%1' before the tool's name.").arg(token));
 
         QStringList candidates;
         const Command *command = ToolCommands::FindByName(token, &candidates);
         if (!command) {
             if (!candidates.isEmpty())
-                return session.Usage(tr("'%1' could be: %2.").arg(token, candidates.join(QStringLiteral(", "))),
+                return session.Usage(Texts::tr("'%1' could be: %2.").arg(token, candidates.join(QStringLiteral(", "))),
                                      QStringLiteral("kestrix run --list"));
-            return session.Usage(tr("No tool is called '%1'.").arg(token), QStringLiteral("kestrix run --list"));
+            return session.Usage(Texts::tr("No tool is called '%1'.").arg(token), QStringLiteral("kestrix run --list"));
         }
         // The locale given before the tool counts as one given after it.
         QStringList rest = arguments.mid(0, i) + arguments.mid(i + 1);
         return runTool(session, *command, rest);
     }
-    return session.Usage(tr("Name a tool."));
+    return session.Usage(Texts::tr("Name a tool."));
 }
 
 int Main(int argc, char *argv[])
@@ -292,6 +297,7 @@ int Main(int argc, char *argv[])
     // The application object gives the program's folder (the nesting
     // definitions live there); it needs no display.
     QCoreApplication application(argc, argv);
+    InterfaceLanguage::Install();
     return Run(arguments, CommandIo::FileReader(STDIN_FILENO), CommandIo::FileWriter(STDOUT_FILENO),
                CommandIo::FileWriter(STDERR_FILENO));
 }

@@ -1,5 +1,7 @@
 #include "catalogue.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 namespace Catalogue {
@@ -11,50 +13,50 @@ namespace {
 
 // Tree order within each category is the order of this table.
 const Tool kTools[] = {
-    {ToolType::BaseConverter, "math-bases", "Base Converter", "math", "frmMath3"},
-    {ToolType::PolarRectangular, "math-polar", "Polar/Rectangular", "math", "frmConvert3"},
-    {ToolType::LeastCommonMultiple, "math-lcm", "Least Common Multiple", "math", "frmMath1"},
-    {ToolType::GreatestCommonFactor, "math-gcf", "Greatest Common Factor", "math", "frmMath1"},
-    {ToolType::PrimeFactorization, "math-prime", "Prime Factorization", "math", "frmMath2"},
-    {ToolType::HappyNumbers, "math-happy", "Happy Numbers", "math", "frmMath4"},
+    {ToolType::BaseConverter, "math-bases", QT_TRANSLATE_NOOP("Catalogue", "Base Converter"), "math", "frmMath3"},
+    {ToolType::PolarRectangular, "math-polar", QT_TRANSLATE_NOOP("Catalogue", "Polar/Rectangular"), "math", "frmConvert3"},
+    {ToolType::LeastCommonMultiple, "math-lcm", QT_TRANSLATE_NOOP("Catalogue", "Least Common Multiple"), "math", "frmMath1"},
+    {ToolType::GreatestCommonFactor, "math-gcf", QT_TRANSLATE_NOOP("Catalogue", "Greatest Common Factor"), "math", "frmMath1"},
+    {ToolType::PrimeFactorization, "math-prime", QT_TRANSLATE_NOOP("Catalogue", "Prime Factorization"), "math", "frmMath2"},
+    {ToolType::HappyNumbers, "math-happy", QT_TRANSLATE_NOOP("Catalogue", "Happy Numbers"), "math", "frmMath4"},
 
-    {ToolType::UpperCase, "text-upper", "Upper Case", "text", "frmConvert1"},
-    {ToolType::LowerCase, "text-lower", "Lower Case", "text", "frmConvert1"},
-    {ToolType::Reverse, "text-reverse", "Reverse", "text", "frmConvert1"},
-    {ToolType::Replace, "text-replace", "Replace", "text", "frmConvert4"},
-    {ToolType::OccurrenceCounter, "text-occurence", "Occurence Counter", "text", "frmConvert5"},
-    {ToolType::Statistics, "text-stats", "Statistics", "text", "frmConvert1"},
+    {ToolType::UpperCase, "text-upper", QT_TRANSLATE_NOOP("Catalogue", "Upper Case"), "text", "frmConvert1"},
+    {ToolType::LowerCase, "text-lower", QT_TRANSLATE_NOOP("Catalogue", "Lower Case"), "text", "frmConvert1"},
+    {ToolType::Reverse, "text-reverse", QT_TRANSLATE_NOOP("Catalogue", "Reverse"), "text", "frmConvert1"},
+    {ToolType::Replace, "text-replace", QT_TRANSLATE_NOOP("Catalogue", "Replace"), "text", "frmConvert4"},
+    {ToolType::OccurrenceCounter, "text-occurence", QT_TRANSLATE_NOOP("Catalogue", "Occurence Counter"), "text", "frmConvert5"},
+    {ToolType::Statistics, "text-stats", QT_TRANSLATE_NOOP("Catalogue", "Statistics"), "text", "frmConvert1"},
 
-    {ToolType::Speed, "sci-speed", "Speed", "unit", "frmConvert2"},
-    {ToolType::Distance, "sci-distance", "Distance", "unit", "frmConvert2"},
-    {ToolType::Mass, "sci-mass", "Mass", "unit", "frmConvert2"},
-    {ToolType::Time, "sci-time", "Time", "unit", "frmConvert2"},
-    {ToolType::Angles, "math-angle", "Angles", "unit", "frmConvert2"},
-    {ToolType::Volume, "unit-volume", "Volume", "unit", "frmConvert2"},
-    {ToolType::Temperature, "unit-temperature", "Temperature", "unit", "frmConvert2"},
-    {ToolType::Cooking, "unit-cooking", "Cooking", "unit", "frmConvert2"},
+    {ToolType::Speed, "sci-speed", QT_TRANSLATE_NOOP("Catalogue", "Speed"), "unit", "frmConvert2"},
+    {ToolType::Distance, "sci-distance", QT_TRANSLATE_NOOP("Catalogue", "Distance"), "unit", "frmConvert2"},
+    {ToolType::Mass, "sci-mass", QT_TRANSLATE_NOOP("Catalogue", "Mass"), "unit", "frmConvert2"},
+    {ToolType::Time, "sci-time", QT_TRANSLATE_NOOP("Catalogue", "Time"), "unit", "frmConvert2"},
+    {ToolType::Angles, "math-angle", QT_TRANSLATE_NOOP("Catalogue", "Angles"), "unit", "frmConvert2"},
+    {ToolType::Volume, "unit-volume", QT_TRANSLATE_NOOP("Catalogue", "Volume"), "unit", "frmConvert2"},
+    {ToolType::Temperature, "unit-temperature", QT_TRANSLATE_NOOP("Catalogue", "Temperature"), "unit", "frmConvert2"},
+    {ToolType::Cooking, "unit-cooking", QT_TRANSLATE_NOOP("Catalogue", "Cooking"), "unit", "frmConvert2"},
 
-    {ToolType::ReverseCharacter, "code-reverse", "Reverse Character", "code", "frmConvert1"},
-    {ToolType::Leet, "code-leet", "l33+ sp34k", "code", "frmConvert1"},
-    {ToolType::NumberSubstitution, "code-number", "Number Substitution", "code", "frmConvert1"},
-    {ToolType::PigLatin, "code-piglatin", "Pig Latin", "code", "frmConvert1"},
+    {ToolType::ReverseCharacter, "code-reverse", QT_TRANSLATE_NOOP("Catalogue", "Reverse Character"), "code", "frmConvert1"},
+    {ToolType::Leet, "code-leet", QT_TRANSLATE_NOOP("Catalogue", "l33+ sp34k"), "code", "frmConvert1"},
+    {ToolType::NumberSubstitution, "code-number", QT_TRANSLATE_NOOP("Catalogue", "Number Substitution"), "code", "frmConvert1"},
+    {ToolType::PigLatin, "code-piglatin", QT_TRANSLATE_NOOP("Catalogue", "Pig Latin"), "code", "frmConvert1"},
 
-    {ToolType::LineBreaks, "prog-break", "Line Breaks", "prog", "frmConvert1"},
-    {ToolType::ForumCode, "prog-forum", "Forum Code", "prog", "frmConvert1"},
-    {ToolType::HtmlColors, "prog-color", "HTML Colors", "prog", "frmColors"},
-    {ToolType::KeyCodes, "prog-keycodes", "Key Codes", "prog", "frmKeyCode"},
-    {ToolType::AsciiConverter, "prog-ascii", "ASCII Converter", "prog", "frmConvert1"},
-    {ToolType::BinaryCalculator, "prog-binary", "Binary Calculator", "prog", "frmBinaryCalculator"},
-    {ToolType::NestingTool, "prog-nesting", "Nesting Tool", "prog", "frmProgNesting"},
+    {ToolType::LineBreaks, "prog-break", QT_TRANSLATE_NOOP("Catalogue", "Line Breaks"), "prog", "frmConvert1"},
+    {ToolType::ForumCode, "prog-forum", QT_TRANSLATE_NOOP("Catalogue", "Forum Code"), "prog", "frmConvert1"},
+    {ToolType::HtmlColors, "prog-color", QT_TRANSLATE_NOOP("Catalogue", "HTML Colors"), "prog", "frmColors"},
+    {ToolType::KeyCodes, "prog-keycodes", QT_TRANSLATE_NOOP("Catalogue", "Key Codes"), "prog", "frmKeyCode"},
+    {ToolType::AsciiConverter, "prog-ascii", QT_TRANSLATE_NOOP("Catalogue", "ASCII Converter"), "prog", "frmConvert1"},
+    {ToolType::BinaryCalculator, "prog-binary", QT_TRANSLATE_NOOP("Catalogue", "Binary Calculator"), "prog", "frmBinaryCalculator"},
+    {ToolType::NestingTool, "prog-nesting", QT_TRANSLATE_NOOP("Catalogue", "Nesting Tool"), "prog", "frmProgNesting"},
 
-    {ToolType::DayOfTheWeek, "cal-weekday", "Day of the week", "cal", "frmCalendar1"},
-    {ToolType::DayOfTheYear, "cal-yearday", "Day of the year", "cal", "frmCalendar1"},
-    {ToolType::WeekNumber, "cal-yearweek", "Week Number", "cal", "frmCalendar1"},
-    {ToolType::TimeBetween, "cal-timebetween", "Time between", "cal", "frmCalendar2"},
-    {ToolType::TimeUntil, "cal-timeuntil", "Time until", "cal", "frmCalendar1"},
+    {ToolType::DayOfTheWeek, "cal-weekday", QT_TRANSLATE_NOOP("Catalogue", "Day of the week"), "cal", "frmCalendar1"},
+    {ToolType::DayOfTheYear, "cal-yearday", QT_TRANSLATE_NOOP("Catalogue", "Day of the year"), "cal", "frmCalendar1"},
+    {ToolType::WeekNumber, "cal-yearweek", QT_TRANSLATE_NOOP("Catalogue", "Week Number"), "cal", "frmCalendar1"},
+    {ToolType::TimeBetween, "cal-timebetween", QT_TRANSLATE_NOOP("Catalogue", "Time between"), "cal", "frmCalendar2"},
+    {ToolType::TimeUntil, "cal-timeuntil", QT_TRANSLATE_NOOP("Catalogue", "Time until"), "cal", "frmCalendar1"},
 
-    {ToolType::Checklists, "misc-list", "Checklists", "misc", "frmTasks"},
-    {ToolType::SuggestATool, "misc-suggest", "Suggest A Tool", "misc", "frmSuggest"},
+    {ToolType::Checklists, "misc-list", QT_TRANSLATE_NOOP("Catalogue", "Checklists"), "misc", "frmTasks"},
+    {ToolType::SuggestATool, "misc-suggest", QT_TRANSLATE_NOOP("Catalogue", "Suggest A Tool"), "misc", "frmSuggest"},
 };
 
 struct SizeRow
@@ -107,13 +109,13 @@ const SizeRow kSizes[] = {
 const std::vector<Category> &Categories()
 {
     static const std::vector<Category> categories = {
-        {"math", "Math"},
-        {"text", "Text"},
-        {"unit", "Unit Conversions"},
-        {"code", "Codes"},
-        {"prog", "Programming"},
-        {"cal", "Calendar"},
-        {"misc", "Miscellaneous"},
+        {"math", QT_TRANSLATE_NOOP("Catalogue", "Math")},
+        {"text", QT_TRANSLATE_NOOP("Catalogue", "Text")},
+        {"unit", QT_TRANSLATE_NOOP("Catalogue", "Unit Conversions")},
+        {"code", QT_TRANSLATE_NOOP("Catalogue", "Codes")},
+        {"prog", QT_TRANSLATE_NOOP("Catalogue", "Programming")},
+        {"cal", QT_TRANSLATE_NOOP("Catalogue", "Calendar")},
+        {"misc", QT_TRANSLATE_NOOP("Catalogue", "Miscellaneous")},
     };
     return categories;
 }
@@ -134,6 +136,8 @@ std::optional<Tool> ToolOf(int windowType)
             return t;
     return std::nullopt;
 }
+
+QString ShownCaption(const char *caption) { return QCoreApplication::translate("Catalogue", caption); }
 
 std::optional<QString> KeyOfCaption(const QString &treeCaption)
 {

@@ -42,6 +42,10 @@ std::vector<Tool> ToolsOf(const QString &categoryKey);
 // The tool with this window type, if it is one.
 std::optional<Tool> ToolOf(int windowType);
 
+// A category's or tool's caption as the tree shows it, in the interface's
+// language; the table's own captions (English) are the ones matched and kept.
+QString ShownCaption(const char *caption);
+
 // The tree key of the tool with this tree caption: an exact match, else the
 // one caption that matches without regard to case; nothing otherwise.
 std::optional<QString> KeyOfCaption(const QString &treeCaption);

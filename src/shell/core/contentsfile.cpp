@@ -14,7 +14,11 @@ namespace {
 constexpr QStringView Magic = u"KXS";
 constexpr QStringView LineEnd = u"\r\n";
 
-QString tr(const char *text) { return QCoreApplication::translate("ContentsFile", text); }
+// Its texts, in the context the translations file them under.
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(ContentsFile)
+};
 
 // Reads the file's fields front to back; every step either takes what it
 // expects or fails where it stands, so a fault is found in one pass. Mark is
@@ -151,16 +155,16 @@ std::optional<Content> Parse(const QString &text, QString *problem)
         return std::nullopt;
     };
     const auto damaged = [&] {
-        return fail(tr("it is damaged at character %1").arg(in.Mark() + 1));
+        return fail(Texts::tr("it is damaged at character %1").arg(in.Mark() + 1));
     };
 
     if (!in.Take(Magic) || !in.Take(u","))
-        return fail(tr("it is not a contents file"));
+        return fail(Texts::tr("it is not a contents file"));
     const auto version = in.Number(0, std::numeric_limits<qint32>::max());
     if (!version || !in.Take(LineEnd))
         return damaged();
     if (*version != FormatVersion)
-        return fail(tr("it was written in format %1, and this version reads format %2")
+        return fail(Texts::tr("it was written in format %1, and this version reads format %2")
                         .arg(*version)
                         .arg(FormatVersion));
 
@@ -207,7 +211,7 @@ std::optional<Content> Parse(const QString &text, QString *problem)
     if (!in.AtEnd())
         return damaged();
     if (*sum != Digest(QStringView(text).left(checked)))
-        return fail(tr("it is damaged: its check sum does not match"));
+        return fail(Texts::tr("it is damaged: its check sum does not match"));
     return content;
 }
 
@@ -228,14 +232,14 @@ QString Restore(const QString &contentsText, const QString &layoutText,
     if (!content)
         return problem;
     if (content->layoutDigest != LayoutDigest(layoutText))
-        return tr("it belongs to another layout");
+        return Texts::tr("it belongs to another layout");
     if (content->windows.size() != records.size())
-        return tr("it holds %1 windows and the layout %2")
+        return Texts::tr("it holds %1 windows and the layout %2")
             .arg(content->windows.size())
             .arg(records.size());
     for (qsizetype i = 0; i < records.size(); ++i)
         if (content->windows[i].winType != records[i]->WinType)
-            return tr("its window %1 is of another type than the layout's").arg(i + 1);
+            return Texts::tr("its window %1 is of another type than the layout's").arg(i + 1);
     for (qsizetype i = 0; i < records.size(); ++i)
         records[i]->Contents = content->windows[i].contents;
     return QString();

@@ -14,7 +14,11 @@ namespace ToolOffers {
 
 namespace {
 
-QString tr(const char *text) { return QCoreApplication::translate("ToolOffers", text); }
+// Its texts, in the context the translations file them under.
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(ToolOffers)
+};
 
 Offer offer(ToolType tool, QStringList texts, QString reading = QString(), int fromTag = -1,
             int toTag = -1)
@@ -32,11 +36,7 @@ QString dateText(const DateReading::Moment &m)
     return text;
 }
 
-QString unitName(int quantity, int index)
-{
-    const UnitTables::Unit *unit = UnitTables::UnitOf(quantity, index);
-    return unit ? QString::fromLatin1(unit->name) : QString();
-}
+QString unitName(int quantity, int index) { return UnitTables::ShownName(quantity, index); }
 
 } // namespace
 
@@ -72,7 +72,7 @@ std::vector<Offer> ValueOffers(const QString &text, const QLocale &locale)
         const auto first = ValueReading::ReadDate(dates->first, locale);
         const auto second = ValueReading::ReadDate(dates->second, locale);
         offers.push_back(offer(ToolType::TimeBetween, {dates->first, dates->second},
-                               tr("%1 to %2").arg(dateText(*first), dateText(*second))));
+                               Texts::tr("%1 to %2", "from one date to another").arg(dateText(*first), dateText(*second))));
     } else if (const auto date = ValueReading::ReadDate(value, locale)) {
         const QString read = dateText(*date);
         const QString reading = read == value ? QString() : read;
@@ -83,7 +83,7 @@ std::vector<Offer> ValueOffers(const QString &text, const QLocale &locale)
 
     for (const QuantityReading::Reading &q : QuantityReading::Read(value, locale))
         offers.push_back(offer(q.converter, {q.number},
-                               tr("%1 to %2").arg(unitName(q.quantity, q.fromUnit),
+                               Texts::tr("%1 to %2", "from one unit to another").arg(unitName(q.quantity, q.fromUnit),
                                                   unitName(q.quantity, q.toUnit)),
                                q.fromUnit, q.toUnit));
 
@@ -101,7 +101,7 @@ std::vector<Offer> ValueOffers(const QString &text, const QLocale &locale)
         // Written in another base, the number is shown in base 10.
         offers.push_back(offer(ToolType::BaseConverter, {integer->digits},
                                decimal ? QString()
-                                       : tr("base %1 to base 10").arg(integer->base),
+                                       : Texts::tr("base %1 to base 10").arg(integer->base),
                                integer->base, decimal ? -1 : 10));
         const QString number = QString::number(integer->value);
         for (ToolType tool : {ToolType::PrimeFactorization, ToolType::HappyNumbers})
@@ -125,8 +125,8 @@ std::vector<Offer> TextOffers(const QString &text)
 QString Caption(const Offer &offer)
 {
     const auto tool = Catalogue::ToolOf(TypeNumber(offer.tool));
-    const QString caption = tool ? QString::fromLatin1(tool->treeCaption) : QString();
-    return offer.reading.isEmpty() ? caption : tr("%1: %2").arg(caption, offer.reading);
+    const QString caption = tool ? Catalogue::ShownCaption(tool->treeCaption) : QString();
+    return offer.reading.isEmpty() ? caption : Texts::tr("%1: %2").arg(caption, offer.reading);
 }
 
 QString Quoted(const QString &text, int length)

@@ -4,6 +4,8 @@
 #include "spans.h"
 #include "tooltype.h"
 
+#include <QCoreApplication>
+
 namespace DayCounts {
 
 QString WeekdayOf(const DateReading::Moment &moment, const QLocale &locale)
@@ -36,10 +38,10 @@ std::optional<ToolSetup> ToolOf(int windowType)
         ToolSetup setup;
     };
     static constexpr Row rows[] = {
-        {ToolType::DayOfTheWeek, {"Day of the Week", "Weekday", Tool::Weekday}},
-        {ToolType::DayOfTheYear, {"Day of the Year", "Day of the Year", Tool::DayOfYear}},
-        {ToolType::TimeUntil, {"Time Until", "Time Until", Tool::TimeUntil}},
-        {ToolType::WeekNumber, {"Week Number", "Week Number", Tool::WeekNumber}},
+        {ToolType::DayOfTheWeek, {QT_TRANSLATE_NOOP("DayCounts", "Day of the Week"), QT_TRANSLATE_NOOP("DayCounts", "Weekday"), Tool::Weekday}},
+        {ToolType::DayOfTheYear, {QT_TRANSLATE_NOOP("DayCounts", "Day of the Year"), QT_TRANSLATE_NOOP("DayCounts", "Day of the Year"), Tool::DayOfYear}},
+        {ToolType::TimeUntil, {QT_TRANSLATE_NOOP("DayCounts", "Time Until"), QT_TRANSLATE_NOOP("DayCounts", "Time Until"), Tool::TimeUntil}},
+        {ToolType::WeekNumber, {QT_TRANSLATE_NOOP("DayCounts", "Week Number"), QT_TRANSLATE_NOOP("DayCounts", "Week Number"), Tool::WeekNumber}},
     };
     for (const Row &row : rows)
         if (TypeNumber(row.windowType) == windowType)

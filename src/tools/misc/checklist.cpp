@@ -50,18 +50,22 @@ QString ImageOf(const QString &state)
     return QString();
 }
 
-QString LoadedCaption(const QString &rootText) { return rootText + QLatin1String(" - Checklist"); }
+QString LoadedCaption(const QString &rootText)
+{
+    return QCoreApplication::translate("Checklist", "%1 - Checklist").arg(rootText);
+}
 
 QString SavePrompt(const QString &rootText)
 {
-    return QLatin1String("Your checklist '") + rootText
-        + QLatin1String("' has changed.  Do you want to save the changes?");
+    return QCoreApplication::translate("Checklist", "Your checklist '%1' has changed.  Do you want to save the changes?")
+        .arg(rootText);
 }
 
 QString DeleteQuestion()
 {
-    return QStringLiteral("You have chosen to delete a task with sub-tasks.  Deleting this item "
-                          "will delete all underlying items.\r\n\r\nDo you wish to continue?");
+    return QCoreApplication::translate("Checklist",
+                                       "You have chosen to delete a task with sub-tasks.  Deleting this item "
+                                       "will delete all underlying items.\r\n\r\nDo you wish to continue?");
 }
 
 QString PartReadQuestion(const QString &path, qsizetype read, qint64 declared)
@@ -81,15 +85,17 @@ QString SaveFailedMessage(const QString &path, const QString &reason)
 
 QString TooDeepMessage(int maxDepth)
 {
-    return QStringLiteral("This task cannot take sub-tasks: a checklist holds tasks at most %1 "
-                          "levels deep.")
+    return QCoreApplication::translate("Checklist",
+                                       "This task cannot take sub-tasks: a checklist holds tasks at most %1 "
+                                       "levels deep.")
         .arg(maxDepth);
 }
 
 QString NoKeyLeftMessage()
 {
-    return QStringLiteral("No more tasks can be added to this checklist: its task numbers are "
-                          "used up.");
+    return QCoreApplication::translate("Checklist",
+                                       "No more tasks can be added to this checklist: its task numbers are "
+                                       "used up.");
 }
 
 QString AddRefusal(int parentDepth, qint32 nextKey)

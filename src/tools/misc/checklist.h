@@ -2,6 +2,7 @@
 // The rules of a task checklist that need no window: task states and how a
 // parent's state follows its sub-tasks, the images of the states, the texts a
 // checklist shows, and the numbers behind task keys.
+#include <QCoreApplication>
 #include <QString>
 #include <algorithm>
 #include <optional>
@@ -25,7 +26,7 @@ inline QString PartlyDone() { return QStringLiteral("Part"); }
 inline QString NewRootText() { return QStringLiteral("Checklist"); }
 
 // The window's caption before anything is loaded.
-inline QString DesignCaption() { return QStringLiteral("Task Check List"); }
+inline QString DesignCaption() { return QCoreApplication::translate("Checklist", "Task Check List"); }
 
 // Task texts never hold a double quote: the file format cannot escape one.
 QString CleanText(const QString &typed);

@@ -3,12 +3,19 @@
 #include "checklist.h"
 #include "fieldfile.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <limits>
 
 namespace ChecklistFile {
 
 namespace {
+
+// Its messages, in the context the translations file them under.
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(ChecklistFile)
+};
 
 // A key or parent key as a message quotes it: a damaged file may hold
 // megabytes in one field.
@@ -26,30 +33,33 @@ Content Parse(const QString &text)
     FieldReader in(text);
     const auto count = in.ReadInteger(32);
     if (!count) {
-        content.error = QStringLiteral("The file does not start with the number of its tasks.");
+        content.error = Texts::tr("The file does not start with the number of its tasks.");
         return content;
     }
     in.NextLine();
     content.declaredTasks = *count;
     if (*count <= 0) {
-        content.error = QStringLiteral("The file holds no tasks.");
+        content.error = Texts::tr("The file holds no tasks.");
         return content;
     }
 
     QHash<QString, int> depthOf; // every key read so far, with its depth (root 0)
     for (qint64 i = 1; i <= *count; ++i) {
-        auto fail = [&](const QString &why) {
-            content.error = QStringLiteral("Task %1 of %2").arg(i).arg(*count) + why;
+        // `why` names the task as %1 of %2, and any detail as %3.
+        auto fail = [&](const QString &why, const QString &detail = QString()) {
+            const QString task = QString::number(i);
+            const QString tasks = QString::number(*count);
+            content.error = detail.isNull() ? why.arg(task, tasks) : why.arg(task, tasks, detail);
         };
 
         const auto keyField = in.ReadString();
         if (!keyField) {
             if (in.AtEnd())
-                content.error = QStringLiteral("The file ends after %1 of its %2 tasks.")
+                content.error = Texts::tr("The file ends after %1 of its %2 tasks.")
                                     .arg(i - 1)
                                     .arg(*count);
             else
-                fail(QStringLiteral(" is incomplete or damaged."));
+                fail(Texts::tr("Task %1 of %2 is incomplete or damaged."));
             return content;
         }
         const auto taskText = in.ReadString();
@@ -57,7 +67,7 @@ Content Parse(const QString &text)
         const auto parentField = in.ReadString();
         const auto expanded = in.ReadBoolean();
         if (!taskText || !stateField || !parentField || !expanded) {
-            fail(QStringLiteral(" is incomplete or damaged."));
+            fail(Texts::tr("Task %1 of %2 is incomplete or damaged."));
             return content;
         }
         in.NextLine();
@@ -70,29 +80,29 @@ Content Parse(const QString &text)
         const QString parentKey = Checklist::CleanText(*parentField);
 
         if (key.isEmpty()) {
-            fail(QStringLiteral(" has no key."));
+            fail(Texts::tr("Task %1 of %2 has no key."));
             return content;
         }
         if (depthOf.contains(key)) {
-            fail(QStringLiteral(" has the key %1 of an earlier task.").arg(shown(key)));
+            fail(Texts::tr("Task %1 of %2 has the key %3 of an earlier task."), shown(key));
             return content;
         }
         int depth = 0;
         if (parentKey.isEmpty()) {
             if (!content.tasks.isEmpty()) {
-                fail(QStringLiteral(" has no parent, but the checklist already has its first task."));
+                fail(Texts::tr("Task %1 of %2 has no parent, but the checklist already has its first task."));
                 return content;
             }
         } else {
             const auto parent = depthOf.constFind(parentKey);
             if (parent == depthOf.constEnd()) {
-                fail(QStringLiteral(" names the parent %1, which is not among the tasks before it.")
-                         .arg(shown(parentKey)));
+                fail(Texts::tr("Task %1 of %2 names the parent %3, which is not among the tasks before it."),
+                     shown(parentKey));
                 return content;
             }
             depth = *parent + 1;
             if (Checklist::TooDeep(depth)) {
-                fail(QStringLiteral(" lies more than %1 levels deep.").arg(MaxDepth));
+                fail(Texts::tr("Task %1 of %2 lies more than %3 levels deep."), QString::number(MaxDepth));
                 return content;
             }
         }
@@ -100,7 +110,7 @@ Content Parse(const QString &text)
         // that leaves no room above it is refused.
         const auto number = Checklist::KeyNumber(key);
         if (number && *number >= std::numeric_limits<qint32>::max()) {
-            fail(QStringLiteral(" has the key %1, too large a number.").arg(shown(key)));
+            fail(Texts::tr("Task %1 of %2 has the key %3, too large a number."), shown(key));
             return content;
         }
 

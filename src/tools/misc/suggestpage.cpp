@@ -1,5 +1,6 @@
 #include "suggestpage.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 namespace SuggestPage {
@@ -28,14 +29,19 @@ QUrl Remote(const QString &site)
 QString MissingPageNotice(const QString &programFolder)
 {
     const QString where = QDir::toNativeSeparators(QDir(programFolder).absolutePath()).toHtmlEscaped();
-    return QStringLiteral(
-               "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>%1 not found</title></head>"
-               "<body style=\"font-family: sans-serif; font-size: 10pt; margin: 1.2em 1.5em;\">"
-               "<h1 style=\"font-size: 15pt;\">Suggest a tool</h1>"
-               "<p>The page that comes with Kestrix, <b>%1</b>, was not found in %2.</p>"
-               "<p>Press <b>Go</b> to open the suggestion page on the web.</p>"
-               "</body></html>")
-        .arg(QLatin1String(LocalFileName), where);
+    auto shown = [](const char *text) { return QCoreApplication::translate("SuggestPage", text); };
+    const QString file = QLatin1String(LocalFileName);
+    return QStringLiteral("<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>%1</title></head>"
+                          "<body style=\"font-family: sans-serif; font-size: 10pt; margin: 1.2em 1.5em;\">"
+                          "<h1 style=\"font-size: 15pt;\">%2</h1>"
+                          "<p>%3</p>"
+                          "<p>%4</p>"
+                          "</body></html>")
+        .arg(shown(QT_TRANSLATE_NOOP("SuggestPage", "%1 not found")).arg(file),
+             shown(QT_TRANSLATE_NOOP("SuggestPage", "Suggest a tool")),
+             shown(QT_TRANSLATE_NOOP("SuggestPage", "The page that comes with Kestrix, <b>%1</b>, was not found in %2."))
+                 .arg(file, where),
+             shown(QT_TRANSLATE_NOOP("SuggestPage", "Press <b>Go</b> to open the suggestion page on the web.")));
 }
 
 } // namespace SuggestPage

@@ -2,6 +2,7 @@
 
 #include "digits.h"
 
+#include <QCoreApplication>
 #include <limits>
 
 namespace Bases {
@@ -16,7 +17,7 @@ QStringList BaseNames()
 {
     QStringList names;
     for (int base = FirstBase; base <= LastBase; ++base)
-        names << QStringLiteral("Base ") + QString::number(base);
+        names << QCoreApplication::translate("Bases", "Base %1").arg(base);
     return names;
 }
 

@@ -3,6 +3,7 @@
 #include "anglevalue.h"
 #include "numbertext.h"
 
+#include <QCoreApplication>
 #include <cfloat>
 #include <cmath>
 #include <optional>
@@ -155,12 +156,12 @@ private:
 
 QStringList ModeNames()
 {
-    return {QStringLiteral("Polar to Rectangular"),
-            QStringLiteral("Rectangular to Polar"),
-            QStringLiteral("Calculate Y and R from X and A"),
-            QStringLiteral("Calculate Y and A from X and R"),
-            QStringLiteral("Calculate X and R from Y and A"),
-            QStringLiteral("Calculate X and A from Y and R")};
+    return {QCoreApplication::translate("ComponentCalc", "Polar to Rectangular"),
+            QCoreApplication::translate("ComponentCalc", "Rectangular to Polar"),
+            QCoreApplication::translate("ComponentCalc", "Calculate Y and R from X and A"),
+            QCoreApplication::translate("ComponentCalc", "Calculate Y and A from X and R"),
+            QCoreApplication::translate("ComponentCalc", "Calculate X and R from Y and A"),
+            QCoreApplication::translate("ComponentCalc", "Calculate X and A from Y and R")};
 }
 
 Flags OutputFlags(int mode)

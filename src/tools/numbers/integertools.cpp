@@ -3,6 +3,7 @@
 #include "numbertext.h"
 #include "tooltype.h"
 
+#include <QCoreApplication>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -167,10 +168,12 @@ CommonTool CommonToolOf(int windowType)
 {
     switch (ToolType(windowType)) {
     case ToolType::LeastCommonMultiple:
-        return {QStringLiteral("Least Common Multiple"), QStringLiteral("LCM:"),
+        return {QStringLiteral(QT_TRANSLATE_NOOP("IntegerTools", "Least Common Multiple")),
+                QStringLiteral(QT_TRANSLATE_NOOP("IntegerTools", "LCM:")),
                 CommonKind::Multiple};
     case ToolType::GreatestCommonFactor:
-        return {QStringLiteral("Greatest Common Factor"), QStringLiteral("GCF:"),
+        return {QStringLiteral(QT_TRANSLATE_NOOP("IntegerTools", "Greatest Common Factor")),
+                QStringLiteral(QT_TRANSLATE_NOOP("IntegerTools", "GCF:")),
                 CommonKind::Factor};
     default:
         return {QString(), QString(), CommonKind::Multiple};

@@ -4,6 +4,7 @@
 #include "numbertext.h"
 #include "unittables.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -13,14 +14,14 @@ namespace UnitConversion {
 namespace {
 
 constexpr std::array<Converter, 8> Converters = {{
-    {ToolType::Speed, "Speed Converter", UnitTables::Speed, true},
-    {ToolType::Distance, "Distance Converter", UnitTables::Distance, true},
-    {ToolType::Mass, "Mass Converter", UnitTables::Mass, true},
-    {ToolType::Time, "Time Converter", UnitTables::Time, true},
-    {ToolType::Angles, "Angle Converter", UnitTables::Angle, false},
-    {ToolType::Cooking, "Cooking Measurements", UnitTables::Cooking, true},
-    {ToolType::Volume, "Volume Converter", UnitTables::Volume, true},
-    {ToolType::Temperature, "Temperature Converter", UnitTables::Temperature, false},
+    {ToolType::Speed, QT_TRANSLATE_NOOP("UnitConversion", "Speed Converter"), UnitTables::Speed, true},
+    {ToolType::Distance, QT_TRANSLATE_NOOP("UnitConversion", "Distance Converter"), UnitTables::Distance, true},
+    {ToolType::Mass, QT_TRANSLATE_NOOP("UnitConversion", "Mass Converter"), UnitTables::Mass, true},
+    {ToolType::Time, QT_TRANSLATE_NOOP("UnitConversion", "Time Converter"), UnitTables::Time, true},
+    {ToolType::Angles, QT_TRANSLATE_NOOP("UnitConversion", "Angle Converter"), UnitTables::Angle, false},
+    {ToolType::Cooking, QT_TRANSLATE_NOOP("UnitConversion", "Cooking Measurements"), UnitTables::Cooking, true},
+    {ToolType::Volume, QT_TRANSLATE_NOOP("UnitConversion", "Volume Converter"), UnitTables::Volume, true},
+    {ToolType::Temperature, QT_TRANSLATE_NOOP("UnitConversion", "Temperature Converter"), UnitTables::Temperature, false},
 }};
 
 std::optional<double> finite(double v)
@@ -92,7 +93,7 @@ std::vector<ListEntry> UnitList(int quantity, bool fullList)
         return list;
     const int last = fullList ? q->fullLast : q->shortLast;
     for (int i = 0; i <= last; ++i)
-        list.push_back({QString::fromLatin1(q->units[std::size_t(i)].name), i});
+        list.push_back({UnitTables::ShownName(quantity, i), i});
     std::stable_sort(list.begin(), list.end(), [](const ListEntry &a, const ListEntry &b) {
         return a.name.compare(b.name, Qt::CaseInsensitive) < 0;
     });

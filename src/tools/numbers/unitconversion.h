@@ -26,8 +26,9 @@ struct ListEntry
     int tag; // the unit index
 };
 
-// The units of a quantity as the lists show them: the short or the full list,
-// sorted by name without regard to case. Empty for an unknown quantity.
+// The units of a quantity as the lists show them, named in the interface's
+// language: the short or the full list, sorted by name without regard to
+// case. Empty for an unknown quantity.
 std::vector<ListEntry> UnitList(int quantity, bool fullList);
 
 // Which entry of a freshly filled list to select: the one whose name equals

@@ -46,6 +46,10 @@ const Quantity *QuantityOf(int number);
 // A unit of a quantity; nothing for an index it does not have.
 const Unit *UnitOf(int quantity, int index);
 
+// A unit's name as the interface shows it, in its language; the table's
+// English names are the ones typed and matched. Empty for no such unit.
+QString ShownName(int quantity, int index);
+
 // Temperature units (quantity 7).
 constexpr int Celsius = 0;
 constexpr int Fahrenheit = 1;

@@ -2,6 +2,7 @@
 
 #include "programfolder.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
@@ -199,9 +200,9 @@ std::optional<QStringList> ListTypes(const QString &folder, QString *error)
     const QFileInfo info(folder);
     if (!info.isDir() || !info.isReadable() || !info.isExecutable()) {
         if (error)
-            *error = info.exists() ? QStringLiteral("The folder %1 cannot be read.")
+            *error = info.exists() ? QCoreApplication::translate("NestingFile", "The folder %1 cannot be read.")
                                          .arg(QDir::toNativeSeparators(folder))
-                                   : QStringLiteral("The folder %1 does not exist.")
+                                   : QCoreApplication::translate("NestingFile", "The folder %1 does not exist.")
                                          .arg(QDir::toNativeSeparators(folder));
         return std::nullopt;
     }

@@ -5,36 +5,38 @@
 #include "plaintransforms.h"
 #include "textlimit.h"
 
+#include <QCoreApplication>
+
 namespace TextConversion {
 
 namespace {
 
 QString leetFromText(const QString &text) { return TextToLeet(text); }
 
-const QString ToPlainText = QStringLiteral("Convert to plain text");
+const QString ToPlainText = QStringLiteral(QT_TRANSLATE_NOOP("TextConversion", "Convert to plain text"));
 
 const Tool Tools[] = {
-    {ToolType::UpperCase, QStringLiteral("Convert to Upper Case"), {}, ToUpperCase, ToUpperCase, Limit::None},
-    {ToolType::LowerCase, QStringLiteral("Convert to Lower Case"), {}, ToLowerCase, ToLowerCase, Limit::None},
-    {ToolType::Reverse, QStringLiteral("Reverse Text"), {}, ReverseText, ReverseText, Limit::WithComma},
-    {ToolType::Statistics, QStringLiteral("Text Statistics"), {}, TextStatistics, TextStatistics, Limit::None},
-    {ToolType::ReverseCharacter, QStringLiteral("Reversed Character Code"), {}, ReversedCharacterCode,
+    {ToolType::UpperCase, QStringLiteral(QT_TRANSLATE_NOOP("TextConversion", "Convert to Upper Case")), {}, ToUpperCase, ToUpperCase, Limit::None},
+    {ToolType::LowerCase, QStringLiteral(QT_TRANSLATE_NOOP("TextConversion", "Convert to Lower Case")), {}, ToLowerCase, ToLowerCase, Limit::None},
+    {ToolType::Reverse, QStringLiteral(QT_TRANSLATE_NOOP("TextConversion", "Reverse Text")), {}, ReverseText, ReverseText, Limit::WithComma},
+    {ToolType::Statistics, QStringLiteral(QT_TRANSLATE_NOOP("TextConversion", "Text Statistics")), {}, TextStatistics, TextStatistics, Limit::None},
+    {ToolType::ReverseCharacter, QStringLiteral(QT_TRANSLATE_NOOP("TextConversion", "Reversed Character Code")), {}, ReversedCharacterCode,
      ReversedCharacterCode, Limit::WithComma},
-    {ToolType::Leet, QStringLiteral("l33+ sp34k Converter"), ToPlainText, leetFromText, LeetToText,
+    {ToolType::Leet, QStringLiteral(QT_TRANSLATE_NOOP("TextConversion", "l33+ sp34k Converter")), ToPlainText, leetFromText, LeetToText,
      Limit::WithComma},
-    {ToolType::NumberSubstitution, QStringLiteral("Number Substitution Code"), ToPlainText, TextToNumbers, NumbersToText,
+    {ToolType::NumberSubstitution, QStringLiteral(QT_TRANSLATE_NOOP("TextConversion", "Number Substitution Code")), ToPlainText, TextToNumbers, NumbersToText,
      Limit::WithoutComma},
-    {ToolType::PigLatin, QStringLiteral("Pig Latin"), {}, PigLatin, PigLatin, Limit::PigLatin},
-    {ToolType::LineBreaks, QStringLiteral("HTML Line Breaks"), ToPlainText, LineBreaksToHtml, HtmlToLineBreaks,
+    {ToolType::PigLatin, QStringLiteral(QT_TRANSLATE_NOOP("TextConversion", "Pig Latin")), {}, PigLatin, PigLatin, Limit::PigLatin},
+    {ToolType::LineBreaks, QStringLiteral(QT_TRANSLATE_NOOP("TextConversion", "HTML Line Breaks")), ToPlainText, LineBreaksToHtml, HtmlToLineBreaks,
      Limit::None},
-    {ToolType::AsciiConverter, QStringLiteral("ASCII Converter"), ToPlainText, TextToCodes, CodesToText,
+    {ToolType::AsciiConverter, QStringLiteral(QT_TRANSLATE_NOOP("TextConversion", "ASCII Converter")), ToPlainText, TextToCodes, CodesToText,
      Limit::WithComma},
-    {ToolType::ForumCode, QStringLiteral("Forum Code"), QStringLiteral("Convert Forum Code to HTML"),
+    {ToolType::ForumCode, QStringLiteral(QT_TRANSLATE_NOOP("TextConversion", "Forum Code")), QStringLiteral(QT_TRANSLATE_NOOP("TextConversion", "Convert Forum Code to HTML")),
      HtmlToForumCode, ForumCodeToHtml, Limit::None},
 };
 
-const QString MessageWithComma = QStringLiteral("Text will be truncated to 10,000 characters.");
-const QString MessageWithoutComma = QStringLiteral("Text will be truncated to 10000 characters.");
+const QString MessageWithComma = QStringLiteral(QT_TRANSLATE_NOOP("TextConversion", "Text will be truncated to 10,000 characters."));
+const QString MessageWithoutComma = QStringLiteral(QT_TRANSLATE_NOOP("TextConversion", "Text will be truncated to 10000 characters."));
 
 } // namespace
 

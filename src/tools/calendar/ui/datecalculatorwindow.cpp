@@ -7,6 +7,7 @@
 #include "twips.h"
 #include "windowfit.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
@@ -16,12 +17,12 @@ DateCalculatorWindow::DateCalculatorWindow(QWidget *parent)
     : ToolWindow(parent), m_clock([] { return QDateTime::currentDateTime(); })
 {
     setObjectName(QStringLiteral("frmCalendar1"));
-    setWindowTitle(QStringLiteral("Date Calculator"));
+    setWindowTitle(tr("Date Calculator"));
 
-    Label1 = CalendarControls::MakeLabel(this, "Label1", QStringLiteral("Date"), 120, 1212);
+    Label1 = CalendarControls::MakeLabel(this, "Label1", tr("Date"), 120, 1212);
     txtDate = CalendarControls::MakeDateBox(this, "txtDate", 360);
     Label1->setBuddy(txtDate);
-    lblResult = CalendarControls::MakeLabel(this, "lblResult", QStringLiteral("Result"), 780, 2472);
+    lblResult = CalendarControls::MakeLabel(this, "lblResult", tr("Result"), 780, 2472);
     cmdResult = ToolUi::MakeCopyButton(this, QStringLiteral("cmdResult"),
                                        [this] { return txtResult->text(); });
     Twips::Place(cmdResult, 120, 1020, 312, 312);
@@ -49,8 +50,8 @@ void DateCalculatorWindow::SetWindowType(int type)
     ToolWindow::SetWindowType(type);
     const std::optional<DayCounts::ToolSetup> setup = DayCounts::ToolOf(type);
     if (setup) {
-        setWindowTitle(QLatin1String(setup->caption));
-        lblResult->setText(QLatin1String(setup->resultLabel));
+        setWindowTitle(QCoreApplication::translate("DayCounts", setup->caption));
+        lblResult->setText(QCoreApplication::translate("DayCounts", setup->resultLabel));
         m_tool = setup->tool;
         WindowFit::SetLongestResult(txtResult, DayCounts::LongestResult(setup->tool, QLocale()));
     } else {

@@ -15,15 +15,15 @@
 TimeBetweenWindow::TimeBetweenWindow(QWidget *parent) : ToolWindow(parent)
 {
     setObjectName(QStringLiteral("frmCalendar2"));
-    setWindowTitle(QStringLiteral("Time Between"));
+    setWindowTitle(tr("Time Between"));
 
-    Label1 = CalendarControls::MakeLabel(this, "Label1", QStringLiteral("First Date"), 120, 1212);
+    Label1 = CalendarControls::MakeLabel(this, "Label1", tr("First Date"), 120, 1212);
     txtDate1 = CalendarControls::MakeDateBox(this, "txtDate1", 360);
     Label1->setBuddy(txtDate1);
-    Label2 = CalendarControls::MakeLabel(this, "Label2", QStringLiteral("Second Date"), 780, 1212);
+    Label2 = CalendarControls::MakeLabel(this, "Label2", tr("Second Date"), 780, 1212);
     txtDate2 = CalendarControls::MakeDateBox(this, "txtDate2", 1020);
     Label2->setBuddy(txtDate2);
-    lblResult = CalendarControls::MakeLabel(this, "lblResult", QStringLiteral("Time Between"), 1500, 2472);
+    lblResult = CalendarControls::MakeLabel(this, "lblResult", tr("Time Between"), 1500, 2472);
     cmdResult = ToolUi::MakeCopyButton(this, QStringLiteral("cmdResult"),
                                        [this] { return txtResult->text(); });
     Twips::Place(cmdResult, 120, 1740, 312, 312);

@@ -168,6 +168,14 @@ ChecklistWindow::ChecklistWindow(QWidget *parent) : ToolWindow(parent)
     cmdSave = button("cmdSave", tr("Save"), 1980);
     cmdSaveAs = button("cmdSaveAs", tr("Save as..."), 2460);
     cmdOpen = button("cmdOpen", tr("Open..."), 2940);
+    // A longer caption (a translation's) widens the buttons, never narrows
+    // them; the tree gives up the room.
+    const QList<QPushButton *> buttons{cmdAddItem, cmdEditItem, cmdDeleteItem, cmdSave, cmdSaveAs, cmdOpen};
+    int widest = cmdAddItem->width();
+    for (QPushButton *b : buttons)
+        widest = std::max(widest, b->sizeHint().width());
+    for (QPushButton *b : buttons)
+        b->resize(widest, b->height());
 
     resize(sizeHint());
     SetDesignSize(DesignWidth, DesignHeight);

@@ -24,9 +24,9 @@ QString site() { return g_site.isEmpty() ? QStringLiteral(KESTRIX_HOMEPAGE_URL) 
 SuggestWindow::SuggestWindow(QWidget *parent) : ToolWindow(parent)
 {
     setObjectName(QStringLiteral("frmSuggest"));
-    setWindowTitle(QStringLiteral("Suggest A Tool"));
+    setWindowTitle(tr("Suggest A Tool"));
 
-    cmdGo = new QPushButton(QStringLiteral("Go"), this);
+    cmdGo = new QPushButton(tr("Go"), this);
     cmdGo->setObjectName(QStringLiteral("cmdGo"));
     Twips::Place(cmdGo, 60, 4260, 1032, 372);
     connect(cmdGo, &QPushButton::clicked, this, &SuggestWindow::Go);
@@ -45,13 +45,13 @@ SuggestWindow::SuggestWindow(QWidget *parent) : ToolWindow(parent)
         // Until the dropped browser is gone, what it still reports is ignored.
         m_browser->onEngineFailed = [this](const QString &why) {
             if (m_browser)
-                ShowProblem(QStringLiteral("The suggestion page cannot be shown: the web "
-                                           "engine stopped working.\n\n%1").arg(why));
+                ShowProblem(tr("The suggestion page cannot be shown: the web "
+                               "engine stopped working.\n\n%1").arg(why));
         };
         setTabOrder(wb, cmdGo);
     } else {
-        ShowProblem(QStringLiteral("The suggestion page cannot be shown here, because the web "
-                                   "part of Kestrix could not be loaded.\n\n%1").arg(module.error));
+        ShowProblem(tr("The suggestion page cannot be shown here, because the web "
+                       "part of Kestrix could not be loaded.\n\n%1").arg(module.error));
     }
 
     resize(sizeHint());
@@ -64,7 +64,7 @@ void SuggestWindow::SetWindowType(int type)
 {
     ToolWindow::SetWindowType(type);
     if (type == TypeSuggest)
-        setWindowTitle(QStringLiteral("Suggest A Tool"));
+        setWindowTitle(tr("Suggest A Tool"));
 }
 
 QSize SuggestWindow::sizeHint() const
@@ -126,8 +126,8 @@ void SuggestWindow::LoadEnded(const QUrl &url, bool ok)
     cmdGo->show();
     LayoutRule();
     ToolUi::ShowMessage(this,
-                        QStringLiteral("An error occurred while connecting to the site.  "
-                                       "Please be sure you are connected to the internet."),
+                        tr("An error occurred while connecting to the site.  "
+                           "Please be sure you are connected to the internet."),
                         QMessageBox::Warning, QMessageBox::Ok);
 }
 

@@ -26,7 +26,7 @@ QComboBox *makeBaseList(QWidget *parent, const char *name, double left, double t
 BaseConverterWindow::BaseConverterWindow(QWidget *parent) : ToolWindow(parent)
 {
     setObjectName(QStringLiteral("frmMath3"));
-    setWindowTitle(QStringLiteral("Base Converter"));
+    setWindowTitle(tr("Base Converter"));
 
     txtFrom = Controls::InputLine(this, "txtFrom", 120, 180, 2172, 312);
     cmbUnitFrom = makeBaseList(this, "cmbUnitFrom", 2400, 180);

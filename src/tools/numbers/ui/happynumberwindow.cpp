@@ -15,11 +15,11 @@
 HappyNumberWindow::HappyNumberWindow(QWidget *parent) : ToolWindow(parent)
 {
     setObjectName(QStringLiteral("frmMath4"));
-    setWindowTitle(QStringLiteral("Happy Number?"));
+    setWindowTitle(tr("Happy Number?"));
 
-    Label1 = Controls::Label(this, "Label1", QStringLiteral("Number:"), 120, 120);
+    Label1 = Controls::Label(this, "Label1", tr("Number:"), 120, 120);
     txtFirst = Controls::InputLine(this, "txtFirst", 120, 360, 2292, 312);
-    lblResult = Controls::Label(this, "lblResult", QStringLiteral("Result"), 120, 780);
+    lblResult = Controls::Label(this, "lblResult", tr("Result"), 120, 780);
     cmdCopy = ToolUi::MakeCopyButton(this, QStringLiteral("cmdCopy"),
                                      [this] { return txtResult->text(); });
     Twips::Place(cmdCopy, 120, 1020, 312, 312);

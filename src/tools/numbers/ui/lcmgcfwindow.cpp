@@ -8,6 +8,7 @@
 #include "twips.h"
 #include "windowfit.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
@@ -18,11 +19,11 @@ LcmGcfWindow::LcmGcfWindow(QWidget *parent) : ToolWindow(parent)
     setObjectName(QStringLiteral("frmMath1"));
     setWindowTitle(QStringLiteral("Form1"));
 
-    Label1 = Controls::Label(this, "Label1", QStringLiteral("First number:"), 120, 120);
+    Label1 = Controls::Label(this, "Label1", tr("First number:"), 120, 120);
     txtFirst = Controls::InputLine(this, "txtFirst", 120, 360, 2292, 312);
-    Label2 = Controls::Label(this, "Label2", QStringLiteral("Second number:"), 120, 720);
+    Label2 = Controls::Label(this, "Label2", tr("Second number:"), 120, 720);
     txtSecond = Controls::InputLine(this, "txtSecond", 120, 960, 2292, 312);
-    lblResult = Controls::Label(this, "lblResult", QStringLiteral("Result"), 120, 1380);
+    lblResult = Controls::Label(this, "lblResult", tr("Result"), 120, 1380);
     cmdCopy = ToolUi::MakeCopyButton(this, QStringLiteral("cmdCopy"),
                                      [this] { return txtResult->text(); });
     Twips::Place(cmdCopy, 120, 1620, 312, 312);
@@ -44,8 +45,8 @@ void LcmGcfWindow::SetWindowType(int type)
     ToolWindow::SetWindowType(type);
     const IntegerTools::CommonTool tool = IntegerTools::CommonToolOf(type);
     if (!tool.caption.isEmpty()) {
-        setWindowTitle(tool.caption);
-        lblResult->setText(tool.resultLabel);
+        setWindowTitle(QCoreApplication::translate("IntegerTools", tool.caption.toUtf8().constData()));
+        lblResult->setText(QCoreApplication::translate("IntegerTools", tool.resultLabel.toUtf8().constData()));
     }
     lblResult->adjustSize();
     m_kind = tool.kind;

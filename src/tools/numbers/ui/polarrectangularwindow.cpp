@@ -21,7 +21,7 @@
 PolarRectangularWindow::PolarRectangularWindow(QWidget *parent) : ToolWindow(parent)
 {
     setObjectName(QStringLiteral("frmConvert3"));
-    setWindowTitle(QStringLiteral("Component Calculator"));
+    setWindowTitle(tr("Component Calculator"));
 
     cmbType = new QComboBox(this);
     cmbType->setObjectName(QStringLiteral("cmbType"));
@@ -31,10 +31,10 @@ PolarRectangularWindow::PolarRectangularWindow(QWidget *parent) : ToolWindow(par
 
     const double tops[4] = {780, 1440, 2100, 2760};
     const double widths[4] = {2232, 2232, 1812, 2232};
-    lblX = Controls::Label(this, "lblX", QStringLiteral("X Component"), 120, 540);
-    Label1 = Controls::Label(this, "Label1", QStringLiteral("Y Component"), 120, 1200);
-    Label2 = Controls::Label(this, "Label2", QStringLiteral("Angle"), 120, 1860);
-    Label3 = Controls::Label(this, "Label3", QStringLiteral("Radius"), 120, 2520);
+    lblX = Controls::Label(this, "lblX", tr("X Component"), 120, 540);
+    Label1 = Controls::Label(this, "Label1", tr("Y Component"), 120, 1200);
+    Label2 = Controls::Label(this, "Label2", tr("Angle"), 120, 1860);
+    Label3 = Controls::Label(this, "Label3", tr("Radius"), 120, 2520);
 
     for (int i = 0; i < 4; ++i) {
         const QByteArray name = "txtV(" + QByteArray::number(i) + ')';

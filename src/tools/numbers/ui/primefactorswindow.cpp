@@ -15,16 +15,16 @@
 PrimeFactorsWindow::PrimeFactorsWindow(QWidget *parent) : ToolWindow(parent)
 {
     setObjectName(QStringLiteral("frmMath2"));
-    setWindowTitle(QStringLiteral("Prime Factors"));
+    setWindowTitle(tr("Prime Factors"));
 
-    Label2 = Controls::Label(this, "Label2", QStringLiteral("Number:"), 120, 60);
+    Label2 = Controls::Label(this, "Label2", tr("Number:"), 120, 60);
     txtNumber = Controls::InputLine(this, "txtNumber", 120, 300, 3972, 312);
-    lblResult = Controls::Label(this, "lblResult", QStringLiteral("Prime Factors:"), 120, 720);
+    lblResult = Controls::Label(this, "lblResult", tr("Prime Factors:"), 120, 720);
     cmdCopy = ToolUi::MakeCopyButton(this, QStringLiteral("cmdCopy"),
                                      [this] { return txtFactors->text(); });
     Twips::Place(cmdCopy, 120, 960, 312, 312);
     txtFactors = Controls::ResultLine(this, "txtFactors", 420, 960, 3672, 312);
-    Label1 = Controls::Label(this, "Label1", QStringLiteral("Factorization:"), 120, 1440);
+    Label1 = Controls::Label(this, "Label1", tr("Factorization:"), 120, 1440);
     Command1 = ToolUi::MakeCopyButton(this, QStringLiteral("Command1"),
                                       [this] { return txtFactorization->text(); });
     Twips::Place(Command1, 120, 1680, 312, 312);

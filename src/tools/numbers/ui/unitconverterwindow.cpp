@@ -12,6 +12,7 @@
 #include "unittables.h"
 #include "windowfit.h"
 
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -46,7 +47,7 @@ void fillList(QComboBox *list, const std::vector<UnitConversion::ListEntry> &ent
 UnitConverterWindow::UnitConverterWindow(QWidget *parent) : ToolWindow(parent)
 {
     setObjectName(QStringLiteral("frmConvert2"));
-    setWindowTitle(QStringLiteral("Calculator"));
+    setWindowTitle(tr("Calculator"));
 
     txtFrom = Controls::InputLine(this, "txtFrom", 120, 180, 2172, 312);
     PiSymbolBox::Install(txtFrom);
@@ -67,7 +68,7 @@ UnitConverterWindow::UnitConverterWindow(QWidget *parent) : ToolWindow(parent)
     cmbUnitTo->setObjectName(QStringLiteral("cmbUnitTo"));
     Twips::Place(cmbUnitTo, 2400, 600, 3072, 288);
 
-    chkFullList = new QCheckBox(QStringLiteral("Show full list of units"), this);
+    chkFullList = new QCheckBox(tr("Show full list of units"), this);
     chkFullList->setObjectName(QStringLiteral("chkFullList"));
     Twips::Place(chkFullList, 120, 1080, 2712, 252);
 
@@ -93,7 +94,7 @@ void UnitConverterWindow::SetWindowType(int type)
     const auto converter = UnitConversion::ConverterOf(type);
     if (!converter)
         return;
-    setWindowTitle(QString::fromLatin1(converter->caption));
+    setWindowTitle(QCoreApplication::translate("UnitConversion", converter->caption));
     FillUnitLists(converter->quantity);
     if (!converter->fullListSwitch)
         chkFullList->hide();

@@ -34,7 +34,7 @@ QPushButton *makeButton(QWidget *parent, const QString &name, const QString &cap
 BinaryCalculatorWindow::BinaryCalculatorWindow(QWidget *parent) : ToolWindow(parent)
 {
     setObjectName(QStringLiteral("frmBinaryCalculator"));
-    setWindowTitle(QStringLiteral("Binary Calculator"));
+    setWindowTitle(tr("Binary Calculator"));
 
     const char *names[2] = {"X", "Y"};
     const QString captions[3] = {QStringLiteral("X = "), QStringLiteral("Y ="),
@@ -52,15 +52,15 @@ BinaryCalculatorWindow::BinaryCalculatorWindow(QWidget *parent) : ToolWindow(par
         cmdV[i] = Controls::EllipsisButton(this, ("cmdV" + index).constData(), 3240, top, 312, 312);
         cmdV[i]->setToolTip(tr("Edit %1 in the Binary Selector").arg(QLatin1String(names[i])));
         cmdSL[i] = makeButton(this, QStringLiteral("cmdSL") + n, QStringLiteral("SL"),
-                              QStringLiteral("Shift left"), 3780, top);
+                              tr("Shift left"), 3780, top);
         cmdSLC[i] = makeButton(this, QStringLiteral("cmdSLC") + n, QStringLiteral("SLC"),
-                               QStringLiteral("Shift left circular"), 4320, top);
+                               tr("Shift left circular"), 4320, top);
         cmdNot[i] = makeButton(this, QStringLiteral("cmdNot") + n, QStringLiteral("Not"),
-                               QStringLiteral("Not"), 4860, top);
+                               tr("Not"), 4860, top);
         cmdSR[i] = makeButton(this, QStringLiteral("cmdSR") + n, QStringLiteral("SR"),
-                              QStringLiteral("Shift right"), 3780, top + 360);
+                              tr("Shift right"), 3780, top + 360);
         cmdSRC[i] = makeButton(this, QStringLiteral("cmdSRC") + n, QStringLiteral("SRC"),
-                               QStringLiteral("Shift right circular"), 4320, top + 360);
+                               tr("Shift right circular"), 4320, top + 360);
 
         // A screen reader reads each register by its letter, the "..." button
         // by its tip, and each operation with the register it works on.
@@ -98,11 +98,11 @@ BinaryCalculatorWindow::BinaryCalculatorWindow(QWidget *parent) : ToolWindow(par
     cmdAdd = makeButton(this, QStringLiteral("cmdAdd"), QStringLiteral("X+Y"), QString(), 3780, 2160);
     cmdSub = makeButton(this, QStringLiteral("cmdSub"), QStringLiteral("X-Y"), QString(), 4320, 2160);
     cmdSWP = makeButton(this, QStringLiteral("cmdSWP"), QStringLiteral("SWP"),
-                        QStringLiteral("Swap X and Y"), 4860, 2160);
+                        tr("Swap X and Y"), 4860, 2160);
     cmdXR = makeButton(this, QStringLiteral("cmdXR"), QStringLiteral("X=R"),
-                       QStringLiteral("Send Result to X"), 3780, 2520);
+                       tr("Send Result to X"), 3780, 2520);
     cmdYR = makeButton(this, QStringLiteral("cmdYR"), QStringLiteral("Y=R"),
-                       QStringLiteral("Send Result to Y"), 4320, 2520);
+                       tr("Send Result to Y"), 4320, 2520);
 
     txtResult->setAccessibleName(tr("Register R"));
     AccessibleNames::CopyButton(cmdResult, tr("register R"));

@@ -49,9 +49,9 @@ BinarySelectorDialog::BinarySelectorDialog(QWidget *parent)
                           | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("frmBinary"));
-    setWindowTitle(QStringLiteral("Binary Selector"));
+    setWindowTitle(tr("Binary Selector"));
 
-    Label1 = Controls::Label(this, "Label1", QStringLiteral("Binary"), 120, 60);
+    Label1 = Controls::Label(this, "Label1", tr("Binary"), 120, 60);
     cmdBinary = ToolUi::MakeCopyButton(this, QStringLiteral("cmdBinary"),
                                        [this] { return txtBinary->text(); });
     Twips::Place(cmdBinary, 120, 300, 312, 312);
@@ -61,7 +61,7 @@ BinarySelectorDialog::BinarySelectorDialog(QWidget *parent)
     Label1->setBuddy(txtBinary);
     AccessibleNames::CopyButton(cmdBinary, Label1);
 
-    Label2 = Controls::Label(this, "Label2", QStringLiteral("Hexadecimal"), 120, 720);
+    Label2 = Controls::Label(this, "Label2", tr("Hexadecimal"), 120, 720);
     cmdHex = ToolUi::MakeCopyButton(this, QStringLiteral("cmdHex"),
                                     [this] { return txtHex->text(); });
     Twips::Place(cmdHex, 120, 960, 312, 312);
@@ -70,7 +70,7 @@ BinarySelectorDialog::BinarySelectorDialog(QWidget *parent)
     Label2->setBuddy(txtHex);
     AccessibleNames::CopyButton(cmdHex, Label2);
 
-    Label3 = Controls::Label(this, "Label3", QStringLiteral("Decimal"), 2280, 720);
+    Label3 = Controls::Label(this, "Label3", tr("Decimal"), 2280, 720);
     cmdDecimal = ToolUi::MakeCopyButton(this, QStringLiteral("cmdDecimal"),
                                         [this] { return txtDecimal->text(); });
     Twips::Place(cmdDecimal, 2280, 960, 312, 312);
@@ -79,7 +79,7 @@ BinarySelectorDialog::BinarySelectorDialog(QWidget *parent)
     Label3->setBuddy(txtDecimal);
     AccessibleNames::CopyButton(cmdDecimal, Label3);
 
-    Label4 = Controls::Label(this, "Label4", QStringLiteral("Graphical"), 120, 1440);
+    Label4 = Controls::Label(this, "Label4", tr("Graphical"), 120, 1440);
 
     // Lamp 0 is the designed one; the other fifteen are made from it when
     // the dialog is first shown.
@@ -98,10 +98,10 @@ BinarySelectorDialog::BinarySelectorDialog(QWidget *parent)
     line->setFrameShadow(QFrame::Sunken);
     Twips::Place(line, 0, 2220, 5112, 30);
 
-    cmdOk = new QPushButton(QStringLiteral("OK"), this);
+    cmdOk = new QPushButton(tr("OK"), this);
     cmdOk->setObjectName(QStringLiteral("cmdOk"));
     Twips::Place(cmdOk, 2700, 2400, 1032, 372);
-    cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    cmdCancel = new QPushButton(tr("Cancel"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     Twips::Place(cmdCancel, 3900, 2400, 1032, 372);
 
@@ -136,7 +136,7 @@ void BinarySelectorDialog::SetUp()
 
     SetBoxesLocked(!m_canChange);
     cmdOk->setVisible(m_canChange);
-    cmdCancel->setText(m_canChange ? QStringLiteral("Cancel") : QStringLiteral("Close"));
+    cmdCancel->setText(m_canChange ? tr("Cancel") : tr("Close"));
     cmdOk->setDefault(m_canChange);
     cmdCancel->setDefault(!m_canChange);
     for (BinaryLamp *lamp : imgDigit)
@@ -253,7 +253,7 @@ void BinarySelectorDialog::cmdOkClick()
 {
     const QString text = txtBinary->text();
     if (!BinarySelector::IsAcceptable(text)) {
-        ToolUi::ShowMessage(this, QStringLiteral("You have not provided a valid binary number."),
+        ToolUi::ShowMessage(this, tr("You have not provided a valid binary number."),
                             QMessageBox::Warning, QMessageBox::Ok);
         return;
     }

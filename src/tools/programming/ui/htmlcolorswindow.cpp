@@ -210,7 +210,7 @@ void warn(QWidget *parent, const QString &text)
 HtmlColorsWindow::HtmlColorsWindow(QWidget *parent) : ToolWindow(parent)
 {
     setObjectName(QStringLiteral("frmColors"));
-    setWindowTitle(QStringLiteral("Colors"));
+    setWindowTitle(tr("Colors"));
 
     const QString longestName = longestColorName();
     const double wider = nameBoxShortfall(this, longestName);
@@ -220,10 +220,10 @@ HtmlColorsWindow::HtmlColorsWindow(QWidget *parent) : ToolWindow(parent)
     Twips::Place(tab, 60, 60, 6912 + wider, 4212);
 
     auto *named = new TabPage(tab);
-    tab->addTab(named, QStringLiteral("Named Colors"));
+    tab->addTab(named, tr("Named Colors"));
     pctColors = named->Put(grid("pctColors", ColorGrid::Named, namedCellName, namedCellCode, named),
                            120, 480, 4068, 3492);
-    named->Put(label("lblName", QStringLiteral("Color Name"), named), 4320, 480);
+    named->Put(label("lblName", tr("Color Name"), named), 4320, 480);
     named->Put(ToolUi::MakeCopyButton(named, QStringLiteral("cmdName"),
                                       [this] { return txtColorName->text(); }),
                4320, 720, 312, 312);
@@ -231,13 +231,13 @@ HtmlColorsWindow::HtmlColorsWindow(QWidget *parent) : ToolWindow(parent)
         named->Put(Controls::ResultLine(named, "txtColorName", 4620, 720, 1812 + wider, 312));
     QToolButton *cmdInput =
         named->Put(Controls::EllipsisButton(named, "cmdInput", 6420 + wider, 720, 312, 312));
-    named->Put(label("Label2", QStringLiteral("Color Code"), named), 4320, 1140);
+    named->Put(label("Label2", tr("Color Code"), named), 4320, 1140);
     named->Put(ToolUi::MakeCopyButton(named, QStringLiteral("cmdNamedCode"),
                                       [this] { return txtColorHex->text(); }),
                4320, 1380, 312, 312);
     txtColorHex =
         named->Put(Controls::ResultLine(named, "txtColorHex", 4620, 1380, 2112 + wider, 312));
-    named->Put(label("Label3", QStringLiteral("Color Decimal"), named), 4320, 1800);
+    named->Put(label("Label3", tr("Color Decimal"), named), 4320, 1800);
     named->Put(ToolUi::MakeCopyButton(named, QStringLiteral("cmdNamedDecimal"),
                                       [this] { return txtColorDecimal->text(); }),
                4320, 2040, 312, 312);
@@ -245,16 +245,16 @@ HtmlColorsWindow::HtmlColorsWindow(QWidget *parent) : ToolWindow(parent)
         named->Put(Controls::ResultLine(named, "txtColorDecimal", 4620, 2040, 2112 + wider, 312));
 
     auto *safe = new TabPage(tab);
-    tab->addTab(safe, QStringLiteral("Safe Colors"));
+    tab->addTab(safe, tr("Safe Colors"));
     pctSafe = safe->Put(grid("pctSafe", ColorGrid::Safe, safeCellCode, {}, safe), 120, 480, 4068,
                         3492);
-    safe->Put(label("Label1", QStringLiteral("Color Code"), safe), 4320, 480);
+    safe->Put(label("Label1", tr("Color Code"), safe), 4320, 480);
     safe->Put(ToolUi::MakeCopyButton(safe, QStringLiteral("cmdSafeCode"),
                                      [this] { return txtSafeCode->text(); }),
               4320, 720, 312, 312);
     txtSafeCode =
         safe->Put(Controls::ResultLine(safe, "txtSafeCode", 4620, 720, 2112 + wider, 312));
-    safe->Put(label("Label4", QStringLiteral("Color Decimal"), safe), 4320, 1140);
+    safe->Put(label("Label4", tr("Color Decimal"), safe), 4320, 1140);
     safe->Put(ToolUi::MakeCopyButton(safe, QStringLiteral("cmdSafeDecimal"),
                                      [this] { return txtSafeDecimal->text(); }),
               4320, 1380, 312, 312);
@@ -262,7 +262,7 @@ HtmlColorsWindow::HtmlColorsWindow(QWidget *parent) : ToolWindow(parent)
         safe->Put(Controls::ResultLine(safe, "txtSafeDecimal", 4620, 1380, 2112 + wider, 312));
 
     auto *mixer = new TabPage(tab);
-    tab->addTab(mixer, QStringLiteral("Components"));
+    tab->addTab(mixer, tr("Components"));
     auto *swatch = new QFrame(mixer);
     swatch->setObjectName(QStringLiteral("pctExact"));
     swatch->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -270,13 +270,13 @@ HtmlColorsWindow::HtmlColorsWindow(QWidget *parent) : ToolWindow(parent)
     swatch->setAutoFillBackground(true);
     pctExact = mixer->Put(swatch, 120, 720, 1032, 1032);
     // The component captions are as wide as their bars: they gain a value later.
-    lblRed = mixer->Put(label("lblRed", u"Red Component"_s, mixer), 1500, 480, 2472);
+    lblRed = mixer->Put(label("lblRed", tr("Red Component"), mixer), 1500, 480, 2472);
     Red = mixer->Put(componentBar("Red", mixer), 1500, 720, 2472, 312);
-    lblGreen = mixer->Put(label("lblGreen", u"Green Component"_s, mixer), 1500, 1140, 2472);
+    lblGreen = mixer->Put(label("lblGreen", tr("Green Component"), mixer), 1500, 1140, 2472);
     Green = mixer->Put(componentBar("Green", mixer), 1500, 1380, 2472, 312);
-    lblBlue = mixer->Put(label("lblBlue", u"Blue Component"_s, mixer), 1500, 1860, 2472);
+    lblBlue = mixer->Put(label("lblBlue", tr("Blue Component"), mixer), 1500, 1860, 2472);
     Blue = mixer->Put(componentBar("Blue", mixer), 1500, 2100, 2472, 312);
-    mixer->Put(label("Label6", QStringLiteral("Color Code"), mixer), 4320, 480);
+    mixer->Put(label("Label6", tr("Color Code"), mixer), 4320, 480);
     mixer->Put(ToolUi::MakeCopyButton(mixer, QStringLiteral("cmdCompCode"),
                                       [this] { return txtComponentHex->text(); }),
                4320, 720, 312, 312);
@@ -284,7 +284,7 @@ HtmlColorsWindow::HtmlColorsWindow(QWidget *parent) : ToolWindow(parent)
         mixer->Put(Controls::ResultLine(mixer, "txtComponentHex", 4620, 720, 1812 + wider, 312));
     QToolButton *cmdHex =
         mixer->Put(Controls::EllipsisButton(mixer, "cmdHex", 6420 + wider, 720, 312, 312));
-    mixer->Put(label("Label5", QStringLiteral("Color Decimal"), mixer), 4320, 1140);
+    mixer->Put(label("Label5", tr("Color Decimal"), mixer), 4320, 1140);
     mixer->Put(ToolUi::MakeCopyButton(mixer, QStringLiteral("cmdCompDecimal"),
                                       [this] { return txtComponentDecimal->text(); }),
                4320, 1380, 312, 312);
@@ -315,11 +315,11 @@ HtmlColorsWindow::HtmlColorsWindow(QWidget *parent) : ToolWindow(parent)
     connect(pctColors, &ColorGridView::picked, this, [this](int i) { UpdateColors(NamedPicked, i); });
     connect(pctSafe, &ColorGridView::picked, this, [this](int i) { UpdateColors(SafePicked, i); });
     connect(Red, &QScrollBar::valueChanged, this,
-            [this] { componentChange(Red, lblRed, QStringLiteral("Red Component: ")); });
+            [this] { componentChange(Red, lblRed, tr("Red Component: ")); });
     connect(Green, &QScrollBar::valueChanged, this,
-            [this] { componentChange(Green, lblGreen, QStringLiteral("Green Component: ")); });
+            [this] { componentChange(Green, lblGreen, tr("Green Component: ")); });
     connect(Blue, &QScrollBar::valueChanged, this,
-            [this] { componentChange(Blue, lblBlue, QStringLiteral("Blue Component: ")); });
+            [this] { componentChange(Blue, lblBlue, tr("Blue Component: ")); });
     connect(cmdInput, &QToolButton::clicked, this, &HtmlColorsWindow::cmdInputClick);
     connect(cmdHex, &QToolButton::clicked, this, &HtmlColorsWindow::cmdHexClick);
     connect(cmdDec, &QToolButton::clicked, this, &HtmlColorsWindow::cmdDecClick);
@@ -332,7 +332,7 @@ HtmlColorsWindow::HtmlColorsWindow(QWidget *parent) : ToolWindow(parent)
 void HtmlColorsWindow::SetWindowType(int type)
 {
     ToolWindow::SetWindowType(type);
-    setWindowTitle(QStringLiteral("Colors"));
+    setWindowTitle(tr("Colors"));
 }
 
 void HtmlColorsWindow::Activated()
@@ -529,7 +529,7 @@ void HtmlColorsWindow::componentChange(QScrollBar *bar, QLabel *label, const QSt
 void HtmlColorsWindow::cmdInputClick()
 {
     takeNameAnswer(
-        ToolUi::AskText(this, QStringLiteral("Enter named color."), txtColorName->text()));
+        ToolUi::AskText(this, tr("Enter named color."), txtColorName->text()));
 }
 
 void HtmlColorsWindow::takeNameAnswer(const QString &answer)
@@ -538,7 +538,7 @@ void HtmlColorsWindow::takeNameAnswer(const QString &answer)
         return;
     const std::optional<int> found = ColorTable::FindNamedColor(answer);
     if (!found) {
-        warn(this, QStringLiteral("Not a valid color name."));
+        warn(this, tr("Not a valid color name."));
         return;
     }
     UpdateColors(NamedPicked, *found);
@@ -546,7 +546,7 @@ void HtmlColorsWindow::takeNameAnswer(const QString &answer)
 
 void HtmlColorsWindow::cmdHexClick()
 {
-    takeHexAnswer(ToolUi::AskText(this, QStringLiteral("Enter hexadecimal value."),
+    takeHexAnswer(ToolUi::AskText(this, tr("Enter hexadecimal value."),
                                   txtComponentHex->text()));
 }
 
@@ -556,20 +556,20 @@ void HtmlColorsWindow::takeHexAnswer(const QString &answer)
         return;
     const ColorEntry::Reading r = ColorEntry::ReadHex(answer);
     if (r.outcome == ColorEntry::Reading::Invalid)
-        warn(this, QStringLiteral("This is an invalid number."));
+        warn(this, tr("This is an invalid number."));
     else if (r.outcome == ColorEntry::Reading::Value)
         SetComponentsFromValue(r.value);
 }
 
 void HtmlColorsWindow::cmdDecClick()
 {
-    const QString answer = ToolUi::AskText(this, QStringLiteral("Enter decimal value."),
+    const QString answer = ToolUi::AskText(this, tr("Enter decimal value."),
                                            txtComponentDecimal->text());
     if (answer.isEmpty())
         return;
     const ColorEntry::Reading r = ColorEntry::ReadDecimal(answer);
     if (r.outcome == ColorEntry::Reading::Invalid)
-        warn(this, QStringLiteral("This is an invalid number."));
+        warn(this, tr("This is an invalid number."));
     else if (r.outcome == ColorEntry::Reading::Value)
         SetComponentsFromValue(r.value);
 }

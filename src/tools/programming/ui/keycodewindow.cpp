@@ -16,27 +16,27 @@ KeyCodeWindow::KeyCodeWindow(QWidget *parent)
     : ToolWindow(parent), m_native(KeyCodes::NativeOf(QGuiApplication::platformName()))
 {
     setObjectName(QStringLiteral("frmKeyCode"));
-    setWindowTitle(QStringLiteral("ASCII Key Codes"));
+    setWindowTitle(tr("ASCII Key Codes"));
 
-    lbl = Controls::Label(this, "lbl", QStringLiteral("Key Code"), 60, 120, 2004, 312);
+    lbl = Controls::Label(this, "lbl", tr("Key Code"), 60, 120, 2004, 312);
     cmdCopy = ToolUi::MakeCopyButton(this, QStringLiteral("cmdCopy"),
                                      [this] { return txtKeyCode->text(); });
     Twips::Place(cmdCopy, 60, 360, 312, 312);
     txtKeyCode = Controls::ResultLine(this, "txtKeyCode", 360, 360, 612, 288);
 
-    Label1 = Controls::Label(this, "Label1", QStringLiteral("Shift"), 1200, 120, 2004, 312);
+    Label1 = Controls::Label(this, "Label1", tr("Shift"), 1200, 120, 2004, 312);
     Command1 = ToolUi::MakeCopyButton(this, QStringLiteral("Command1"),
                                       [this] { return txtShift->text(); });
     Twips::Place(Command1, 1200, 360, 312, 312);
     txtShift = Controls::ResultLine(this, "txtShift", 1500, 360, 612, 288);
 
-    Label2 = Controls::Label(this, "Label2", QStringLiteral("ASCII"), 2340, 120, 2004, 312);
+    Label2 = Controls::Label(this, "Label2", tr("ASCII"), 2340, 120, 2004, 312);
     Command2 = ToolUi::MakeCopyButton(this, QStringLiteral("Command2"),
                                       [this] { return txtASCII->text(); });
     Twips::Place(Command2, 2340, 360, 312, 312);
     txtASCII = Controls::ResultLine(this, "txtASCII", 2640, 360, 612, 288);
 
-    Label3 = Controls::Label(this, "Label3", QStringLiteral("Character"), 3480, 120, 2004, 312);
+    Label3 = Controls::Label(this, "Label3", tr("Character"), 3480, 120, 2004, 312);
     Command3 = ToolUi::MakeCopyButton(this, QStringLiteral("Command3"),
                                       [this] { return txtChr->text(); });
     Twips::Place(Command3, 3480, 360, 312, 312);

@@ -11,6 +11,7 @@
 #include "toolui.h"
 #include "twips.h"
 
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -59,9 +60,9 @@ void TextConversionWindow::SetWindowType(int type)
     const TextConversion::Tool *tool = TextConversion::FindTool(type);
     if (!tool)
         return;
-    setWindowTitle(tool->caption);
+    setWindowTitle(QCoreApplication::translate("TextConversion", tool->caption.toUtf8().constData()));
     if (!tool->switchCaption.isEmpty()) {
-        chkReverse->setText(tool->switchCaption);
+        chkReverse->setText(QCoreApplication::translate("TextConversion", tool->switchCaption.toUtf8().constData()));
         chkReverse->show();
     }
     layoutControls();
@@ -73,7 +74,8 @@ void TextConversionWindow::ConvertText()
     const TextConversion::Input input = TextConversion::ApplyLimit(type, m_input->CrLf());
     if (!input.message.isEmpty() && !m_taking) {
         QPointer<TextConversionWindow> alive(this);
-        ToolUi::ShowMessage(this, input.message, QMessageBox::Information);
+        ToolUi::ShowMessage(this, QCoreApplication::translate("TextConversion", input.message.toUtf8().constData()),
+                            QMessageBox::Information);
         if (!alive)
             return;
     }
