@@ -34,6 +34,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "benchtyping.h"
+
 #include <ctime>
 #include <memory>
 
@@ -41,37 +43,12 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+using BenchTyping::threadCpuNs;
+using BenchTyping::settle;
+using BenchTyping::sendKey;
+using BenchTyping::typeOneKey;
+
 constexpr qsizetype OneMebibyte = 1 << 20;
-
-double threadCpuNs()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return double(now.tv_sec) * 1e9 + double(now.tv_nsec);
-}
-
-void settle()
-{
-    QCoreApplication::processEvents();
-    QCoreApplication::processEvents();
-}
-
-void sendKey(QWidget *box, int key, const QString &text)
-{
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-    QCoreApplication::sendEvent(box, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
-    QCoreApplication::sendEvent(box, &release);
-}
-
-// Types a letter, or takes it back, so that the text keeps its size.
-void typeOneKey(QWidget *box, bool letter)
-{
-    if (letter)
-        sendKey(box, Qt::Key_X, QStringLiteral("x"));
-    else
-        sendKey(box, Qt::Key_Backspace, QString());
-}
 
 // The caret in the middle of a line in the middle of the text.
 void placeCaret(QPlainTextEdit *box)

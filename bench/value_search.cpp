@@ -30,22 +30,14 @@
 
 #include <benchmark/benchmark.h>
 
+#include "benchtyping.h"
+
 #include <ctime>
 
 namespace {
 
-double threadCpuNs()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return double(now.tv_sec) * 1e9 + double(now.tv_nsec);
-}
-
-void settle()
-{
-    QCoreApplication::processEvents();
-    QCoreApplication::processEvents();
-}
+using BenchTyping::threadCpuNs;
+using BenchTyping::settle;
 
 QString lines(qsizetype length)
 {
@@ -58,10 +50,7 @@ QString lines(qsizetype length)
 
 void pasteKey(QWidget *box)
 {
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
-    QCoreApplication::sendEvent(box, &press);
-    QKeyEvent release(QEvent::KeyRelease, Qt::Key_V, Qt::ControlModifier);
-    QCoreApplication::sendEvent(box, &release);
+    BenchTyping::sendKey(box, Qt::Key_V, QString(), Qt::ControlModifier);
 }
 
 void report(benchmark::State &state, double ours, double lone)
