@@ -1,5 +1,6 @@
 // Checklists inside the real main window: the layout, "Close All",
 // "Reload layout" and closing the program.
+#include "checklisttesting.h"
 #include "checklistwindow.h"
 #include "mainwindow.h"
 #include "messagecatcher.h"
@@ -26,17 +27,8 @@
 
 namespace {
 
-QByteArray readBytes(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
-}
+using ChecklistTesting::readBytes;
+using ChecklistTesting::writeBytes;
 
 QAction *action(MainWindow *main, const char *name)
 {
