@@ -2,6 +2,7 @@
 // "Reload layout" and closing the program.
 #include "checklisttesting.h"
 #include "checklistwindow.h"
+#include "layouttesting.h"
 #include "mainwindow.h"
 #include "messagecatcher.h"
 #include "programfolder.h"
@@ -116,11 +117,8 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_folder.isValid());
-        ProgramFolder::SetPath(m_folder.path());
-        const auto user = UserName::Current();
-        QVERIFY(user);
-        m_layoutPath = m_folder.filePath(*user + ".kxl");
-        ToolAreas::RegisterAll();
+        m_layoutPath = LayoutTesting::UseProgramFolder(m_folder.path());
+        QVERIFY(!m_layoutPath.isEmpty());
         // The file dialogs start in the documents folder: one of our own.
         qputenv("HOME", m_folder.path().toLocal8Bit());
         qputenv("XDG_CONFIG_HOME", m_folder.filePath("config").toLocal8Bit());

@@ -1,5 +1,6 @@
 // The nesting tool inside the real main window, with definitions that fail:
 // reopened by the layout while the program starts, and opened from the tree.
+#include "layouttesting.h"
 #include "mainwindow.h"
 #include "messagecatcher.h"
 #include "nestingwindow.h"
@@ -95,11 +96,8 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_folder.isValid());
-        ProgramFolder::SetPath(m_folder.path());
-        const auto user = UserName::Current();
-        QVERIFY(user);
-        m_layoutPath = m_folder.filePath(*user + u".kxl"_s);
-        ToolAreas::RegisterAll();
+        m_layoutPath = LayoutTesting::UseProgramFolder(m_folder.path());
+        QVERIFY(!m_layoutPath.isEmpty());
     }
 
     void init()
