@@ -192,16 +192,23 @@ QString pieceLines(int lines)
     return QStringList(lines, line).join(u'\n');
 }
 
+// Makes `program` the program folder with `definition` its one nesting
+// definition.
+void useDefinition(const QTemporaryDir &program, const QByteArray &definition)
+{
+    QDir(program.path()).mkdir(QStringLiteral("nesting"));
+    QFile file(program.filePath(QStringLiteral("nesting/Case.txt")));
+    if (!file.open(QIODevice::WriteOnly) || file.write(definition) < 0)
+        qFatal("cannot write the definition");
+    file.close();
+    ProgramFolder::SetPath(program.path());
+}
+
 void typing(benchmark::State &state, QByteArray (*definition)(), Input kind)
 {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     QTemporaryDir program;
-    QDir(program.path()).mkdir(QStringLiteral("nesting"));
-    QFile file(program.filePath(QStringLiteral("nesting/Case.txt")));
-    if (!file.open(QIODevice::WriteOnly) || file.write(definition()) < 0)
-        qFatal("cannot write the definition");
-    file.close();
-    ProgramFolder::SetPath(program.path());
+    useDefinition(program, definition());
 
     const int lines = qEnvironmentVariableIntValue("KESTRIX_BENCH_LINES");
     const QString text = kind == Input::BigC       ? cSource(1000000)
@@ -274,12 +281,7 @@ double residentMib()
 void windows(benchmark::State &state, QByteArray (*definition)())
 {
     QTemporaryDir program;
-    QDir(program.path()).mkdir(QStringLiteral("nesting"));
-    QFile file(program.filePath(QStringLiteral("nesting/Case.txt")));
-    if (!file.open(QIODevice::WriteOnly) || file.write(definition()) < 0)
-        qFatal("cannot write the definition");
-    file.close();
-    ProgramFolder::SetPath(program.path());
+    useDefinition(program, definition());
     constexpr int count = 50;
     double mibPerWindow = 0;
     double cpuMsPerWindow = 0;
