@@ -7,6 +7,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <benchmark/benchmark.h>
+
 #include <ctime>
 
 namespace BenchTyping {
@@ -40,6 +42,24 @@ inline void typeOneKey(QWidget *box, bool letter)
         sendKey(box, Qt::Key_X, QStringLiteral("x"));
     else
         sendKey(box, Qt::Key_Backspace, QString());
+}
+
+// Runs without a screen unless the caller names a platform.
+inline void offscreenUnlessSet()
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
+// Runs the registered benchmarks as the command line asks.
+inline int runBenchmarks(int &argc, char **argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
 }
 
 } // namespace BenchTyping

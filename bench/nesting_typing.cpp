@@ -308,8 +308,7 @@ void windows(benchmark::State &state, QByteArray (*definition)())
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    BenchTyping::offscreenUnlessSet();
     QApplication app(argc, argv);
     // Keys per case; KESTRIX_BENCH_KEYS changes it (and KESTRIX_BENCH_LINES
     // the 60 lines), for a build where a key costs seconds.
@@ -329,10 +328,5 @@ int main(int argc, char **argv)
                     benchmark::RegisterBenchmark("FiftyWindows_RequiredTexts", windows, requiredTexts),
                     benchmark::RegisterBenchmark("FiftyWindows_NestedKeywords", windows, nestedKeywords)})
         b->Iterations(1)->Unit(benchmark::kMillisecond);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return BenchTyping::runBenchmarks(argc, argv);
 }

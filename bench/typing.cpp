@@ -215,17 +215,11 @@ const Case Cases[] = {
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    BenchTyping::offscreenUnlessSet();
     QApplication app(argc, argv);
     for (const Case &c : Cases)
         benchmark::RegisterBenchmark(c.name, typing, c.type, c.ticked, c.length)
             ->UseRealTime()
             ->Unit(benchmark::kMillisecond);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return BenchTyping::runBenchmarks(argc, argv);
 }

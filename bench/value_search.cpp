@@ -175,8 +175,7 @@ void Values_from_the_keyboard(benchmark::State &state)
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    BenchTyping::offscreenUnlessSet();
     // The tools the runs open are remembered in settings of their own, never
     // in the real user's list of recent tools.
     QTemporaryDir settings;
@@ -189,10 +188,5 @@ int main(int argc, char **argv)
     benchmark::RegisterBenchmark("Values_from_the_keyboard", Values_from_the_keyboard)
         ->Unit(benchmark::kMillisecond)
         ->Iterations(3);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return BenchTyping::runBenchmarks(argc, argv);
 }
