@@ -3,9 +3,9 @@
 // a sample checklist, and one checklist window shown and activated as the
 // main window would.
 #include "checklistwindow.h"
+#include "filebytes.h"
 
 #include <QByteArray>
-#include <QFile>
 #include <QPushButton>
 #include <QString>
 #include <QTest>
@@ -15,17 +15,8 @@
 
 namespace ChecklistTesting {
 
-inline QByteArray readBytes(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-inline bool writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
-}
+using FileBytes::readBytes;
+using FileBytes::writeBytes;
 
 inline const QByteArray kWeek("3\r\n"
                               "\"K0\",\"Week\",\"Part\",\"\",#TRUE#\r\n"

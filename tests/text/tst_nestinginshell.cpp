@@ -1,5 +1,6 @@
 // The nesting tool inside the real main window, with definitions that fail:
 // reopened by the layout while the program starts, and opened from the tree.
+#include "filebytes.h"
 #include "layouttesting.h"
 #include "mainwindow.h"
 #include "messagecatcher.h"
@@ -24,11 +25,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-bool writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
-}
+using FileBytes::writeBytes;
 
 // Notes, as each message box comes up, whether the main window stood on the
 // screen by then with every tool window in it shown.
