@@ -34,6 +34,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "benchtyping.h"
+
 #include <ctime>
 #include <memory>
 
@@ -41,37 +43,12 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+using BenchTyping::threadCpuNs;
+using BenchTyping::settle;
+using BenchTyping::sendKey;
+using BenchTyping::typeOneKey;
+
 constexpr qsizetype OneMebibyte = 1 << 20;
-
-double threadCpuNs()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return double(now.tv_sec) * 1e9 + double(now.tv_nsec);
-}
-
-void settle()
-{
-    QCoreApplication::processEvents();
-    QCoreApplication::processEvents();
-}
-
-void sendKey(QWidget *box, int key, const QString &text)
-{
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-    QCoreApplication::sendEvent(box, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
-    QCoreApplication::sendEvent(box, &release);
-}
-
-// Types a letter, or takes it back, so that the text keeps its size.
-void typeOneKey(QWidget *box, bool letter)
-{
-    if (letter)
-        sendKey(box, Qt::Key_X, QStringLiteral("x"));
-    else
-        sendKey(box, Qt::Key_Backspace, QString());
-}
 
 // The caret in the middle of a line in the middle of the text.
 void placeCaret(QPlainTextEdit *box)
@@ -215,16 +192,23 @@ QString pieceLines(int lines)
     return QStringList(lines, line).join(u'\n');
 }
 
+// Makes `program` the program folder with `definition` its one nesting
+// definition.
+void useDefinition(const QTemporaryDir &program, const QByteArray &definition)
+{
+    QDir(program.path()).mkdir(QStringLiteral("nesting"));
+    QFile file(program.filePath(QStringLiteral("nesting/Case.txt")));
+    if (!file.open(QIODevice::WriteOnly) || file.write(definition) < 0)
+        qFatal("cannot write the definition");
+    file.close();
+    ProgramFolder::SetPath(program.path());
+}
+
 void typing(benchmark::State &state, QByteArray (*definition)(), Input kind)
 {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     QTemporaryDir program;
-    QDir(program.path()).mkdir(QStringLiteral("nesting"));
-    QFile file(program.filePath(QStringLiteral("nesting/Case.txt")));
-    if (!file.open(QIODevice::WriteOnly) || file.write(definition()) < 0)
-        qFatal("cannot write the definition");
-    file.close();
-    ProgramFolder::SetPath(program.path());
+    useDefinition(program, definition());
 
     const int lines = qEnvironmentVariableIntValue("KESTRIX_BENCH_LINES");
     const QString text = kind == Input::BigC       ? cSource(1000000)
@@ -297,12 +281,7 @@ double residentMib()
 void windows(benchmark::State &state, QByteArray (*definition)())
 {
     QTemporaryDir program;
-    QDir(program.path()).mkdir(QStringLiteral("nesting"));
-    QFile file(program.filePath(QStringLiteral("nesting/Case.txt")));
-    if (!file.open(QIODevice::WriteOnly) || file.write(definition()) < 0)
-        qFatal("cannot write the definition");
-    file.close();
-    ProgramFolder::SetPath(program.path());
+    useDefinition(program, definition());
     constexpr int count = 50;
     double mibPerWindow = 0;
     double cpuMsPerWindow = 0;
@@ -329,8 +308,7 @@ void windows(benchmark::State &state, QByteArray (*definition)())
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    BenchTyping::offscreenUnlessSet();
     QApplication app(argc, argv);
     // Keys per case; KESTRIX_BENCH_KEYS changes it (and KESTRIX_BENCH_LINES
     // the 60 lines), for a build where a key costs seconds.
@@ -350,10 +328,5 @@ int main(int argc, char **argv)
                     benchmark::RegisterBenchmark("FiftyWindows_RequiredTexts", windows, requiredTexts),
                     benchmark::RegisterBenchmark("FiftyWindows_NestedKeywords", windows, nestedKeywords)})
         b->Iterations(1)->Unit(benchmark::kMillisecond);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return BenchTyping::runBenchmarks(argc, argv);
 }

@@ -20,10 +20,17 @@
 
 #include <benchmark/benchmark.h>
 
+#include "benchtyping.h"
+
 #include <ctime>
 #include <memory>
 
 namespace {
+
+using BenchTyping::threadCpuNs;
+using BenchTyping::settle;
+using BenchTyping::sendKey;
+using BenchTyping::typeOneKey;
 
 constexpr qsizetype OneMegabyte = 1 << 20;
 constexpr qsizetype Limit = 10000;
@@ -67,19 +74,6 @@ QString withinLimit(QString text, qsizetype length)
     return text;
 }
 
-double threadCpuNs()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return double(now.tv_sec) * 1e9 + double(now.tv_nsec);
-}
-
-void settle()
-{
-    QCoreApplication::processEvents();
-    QCoreApplication::processEvents();
-}
-
 // Lets any result that waits for a pause in typing be shown.
 void settleAfterPause()
 {
@@ -89,23 +83,6 @@ void settleAfterPause()
         QCoreApplication::processEvents();
         QThread::msleep(10);
     }
-}
-
-void sendKey(QWidget *box, int key, const QString &text)
-{
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-    QCoreApplication::sendEvent(box, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
-    QCoreApplication::sendEvent(box, &release);
-}
-
-// Types a letter, or takes it back, so that the text keeps its size.
-void typeOneKey(QWidget *box, bool letter)
-{
-    if (letter)
-        sendKey(box, Qt::Key_X, QStringLiteral("x"));
-    else
-        sendKey(box, Qt::Key_Backspace, QString());
 }
 
 // The caret in the middle of a line in the middle of the text.
@@ -238,17 +215,11 @@ const Case Cases[] = {
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    BenchTyping::offscreenUnlessSet();
     QApplication app(argc, argv);
     for (const Case &c : Cases)
         benchmark::RegisterBenchmark(c.name, typing, c.type, c.ticked, c.length)
             ->UseRealTime()
             ->Unit(benchmark::kMillisecond);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return BenchTyping::runBenchmarks(argc, argv);
 }

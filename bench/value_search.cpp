@@ -30,22 +30,14 @@
 
 #include <benchmark/benchmark.h>
 
+#include "benchtyping.h"
+
 #include <ctime>
 
 namespace {
 
-double threadCpuNs()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return double(now.tv_sec) * 1e9 + double(now.tv_nsec);
-}
-
-void settle()
-{
-    QCoreApplication::processEvents();
-    QCoreApplication::processEvents();
-}
+using BenchTyping::threadCpuNs;
+using BenchTyping::settle;
 
 QString lines(qsizetype length)
 {
@@ -58,10 +50,7 @@ QString lines(qsizetype length)
 
 void pasteKey(QWidget *box)
 {
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
-    QCoreApplication::sendEvent(box, &press);
-    QKeyEvent release(QEvent::KeyRelease, Qt::Key_V, Qt::ControlModifier);
-    QCoreApplication::sendEvent(box, &release);
+    BenchTyping::sendKey(box, Qt::Key_V, QString(), Qt::ControlModifier);
 }
 
 void report(benchmark::State &state, double ours, double lone)
@@ -186,8 +175,7 @@ void Values_from_the_keyboard(benchmark::State &state)
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    BenchTyping::offscreenUnlessSet();
     // The tools the runs open are remembered in settings of their own, never
     // in the real user's list of recent tools.
     QTemporaryDir settings;
@@ -200,10 +188,5 @@ int main(int argc, char **argv)
     benchmark::RegisterBenchmark("Values_from_the_keyboard", Values_from_the_keyboard)
         ->Unit(benchmark::kMillisecond)
         ->Iterations(3);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return BenchTyping::runBenchmarks(argc, argv);
 }

@@ -7,6 +7,7 @@
 // must read back as.
 #include "datereading.h"
 #include "fuzzcheck.h"
+#include "localepick.h"
 
 #include <cstdint>
 
@@ -33,7 +34,7 @@ static const QLocale &localeOf(uint8_t pick)
         QLocale(QLocale::Chinese, QLocale::China),
         QLocale(QLocale::Korean, QLocale::SouthKorea),
     };
-    return locales[pick % (sizeof locales / sizeof locales[0])];
+    return PickLocale(locales, pick);
 }
 
 static QString iso(const Moment &m, char joiner)
@@ -73,8 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (size == 0)
         return 0;
     const QLocale &locale = localeOf(data[0]);
-    const QString text = QString::fromUtf8(reinterpret_cast<const char *>(data + 1),
-                                           qsizetype(size - 1));
+    const QString text = TextAfterPick(data, size);
 
     if (const auto read = Parse(text, locale)) {
         FUZZ_REQUIRE(read->date.isValid());

@@ -2,6 +2,7 @@
 // read, and its first eight bytes, taken as a double, the value to write.
 // Whatever is written must read back as nearly the value written.
 #include "fuzzcheck.h"
+#include "localepick.h"
 #include "numbertext.h"
 
 #include <cmath>
@@ -23,7 +24,7 @@ static const QLocale &localeOf(uint8_t pick)
         QLocale(QLocale::Persian, QLocale::Iran),
         QLocale(QLocale::Arabic, QLocale::Egypt),
     };
-    return locales[pick % (sizeof locales / sizeof locales[0])];
+    return PickLocale(locales, pick);
 }
 
 static void checkWritten(double value, const QLocale &locale)
@@ -57,8 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (size == 0)
         return 0;
     const QLocale &locale = localeOf(data[0]);
-    const QString text = QString::fromUtf8(reinterpret_cast<const char *>(data + 1),
-                                           qsizetype(size - 1));
+    const QString text = TextAfterPick(data, size);
 
     const auto strict = ReadNumber(text, locale);
     FUZZ_REQUIRE(strict.has_value() == IsNumeric(text, locale));

@@ -4,6 +4,7 @@
 // lists have; a text longer than any value is offered nothing.
 #include "catalogue.h"
 #include "fuzzcheck.h"
+#include "localepick.h"
 #include "tooloffers.h"
 #include "unitconversion.h"
 #include "unittables.h"
@@ -20,7 +21,7 @@ static const QLocale &localeOf(uint8_t pick)
         QLocale(QLocale::French, QLocale::France),
         QLocale(QLocale::Arabic, QLocale::Egypt),
     };
-    return locales[pick % (sizeof locales / sizeof locales[0])];
+    return PickLocale(locales, pick);
 }
 
 static void checkTags(const ToolOffers::Offer &offer)
@@ -43,8 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (size == 0)
         return 0;
     const QLocale &locale = localeOf(data[0]);
-    const QString text = QString::fromUtf8(reinterpret_cast<const char *>(data + 1),
-                                           qsizetype(size - 1));
+    const QString text = TextAfterPick(data, size);
 
     const auto offers = ToolOffers::ValueOffers(text, locale);
     if (ValueReading::Trimmed(text).size() > ValueReading::MaxLength)

@@ -2,6 +2,7 @@
 // not replaced unasked, a save that fails says why, and the file dialogs
 // start where the user was and list any folder without stalling.
 #include "checklistfiledialog.h"
+#include "checklisttesting.h"
 #include "checklistwindow.h"
 #include "filefaults.h"
 #include "messagecatcher.h"
@@ -24,17 +25,9 @@
 
 namespace {
 
-QByteArray readBytes(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
-}
+using ChecklistTesting::readBytes;
+using ChecklistTesting::writeBytes;
+using ChecklistTesting::kWeek;
 
 // Four tasks; the third names a parent that is not in the file, so only the
 // first two can be read.
@@ -48,42 +41,20 @@ const QByteArray kTripRead("2\r\n"
                            "\"K0\",\"Trip\",\"False\",\"\",#TRUE#\r\n"
                            "\"K1\",\"Passport\",\"False\",\"K0\",#FALSE#\r\n");
 
-const QByteArray kWeek("3\r\n"
-                       "\"K0\",\"Week\",\"Part\",\"\",#TRUE#\r\n"
-                       "\"K1\",\"Shop\",\"True\",\"K0\",#FALSE#\r\n"
-                       "\"K2\",\"Cook\",\"False\",\"K0\",#FALSE#\r\n");
-
-// One checklist window on a file, shown and activated as the main window
-// would; the first activation loads the file.
-struct Window
+// The shared window, each one loaded before a test goes on.
+struct Window : ChecklistTesting::Window
 {
     explicit Window(const QString &fileName = QString())
+        : ChecklistTesting::Window(fileName, true)
     {
-        if (!fileName.isEmpty())
-            form->SetFileName(fileName);
-        form->SetWindowType(33);
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-        form->Activated();
-        tree = form->findChild<QTreeWidget *>(QStringLiteral("tvwTasks"));
-        QTRY_VERIFY(form->Initialised());
-    }
-
-    QPushButton *button(const char *name) const
-    {
-        return form->findChild<QPushButton *>(QLatin1String(name));
     }
 
     // Ticks the last task from the keyboard: a change to save.
     void tickLast() const
     {
         QTreeWidgetItem *root = form->Root();
-        tree->setCurrentItem(root->child(root->childCount() - 1));
-        QTest::keyClick(tree, Qt::Key_Space);
+        tick(root->child(root->childCount() - 1));
     }
-
-    std::unique_ptr<ChecklistWindow> form = std::make_unique<ChecklistWindow>();
-    QTreeWidget *tree = nullptr;
 };
 
 } // namespace

@@ -1,6 +1,8 @@
 // Checklists inside the real main window: the layout, "Close All",
 // "Reload layout" and closing the program.
+#include "checklisttesting.h"
 #include "checklistwindow.h"
+#include "layouttesting.h"
 #include "mainwindow.h"
 #include "messagecatcher.h"
 #include "programfolder.h"
@@ -26,17 +28,8 @@
 
 namespace {
 
-QByteArray readBytes(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
-}
+using ChecklistTesting::readBytes;
+using ChecklistTesting::writeBytes;
 
 QAction *action(MainWindow *main, const char *name)
 {
@@ -124,11 +117,8 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_folder.isValid());
-        ProgramFolder::SetPath(m_folder.path());
-        const auto user = UserName::Current();
-        QVERIFY(user);
-        m_layoutPath = m_folder.filePath(*user + ".kxl");
-        ToolAreas::RegisterAll();
+        m_layoutPath = LayoutTesting::UseProgramFolder(m_folder.path());
+        QVERIFY(!m_layoutPath.isEmpty());
         // The file dialogs start in the documents folder: one of our own.
         qputenv("HOME", m_folder.path().toLocal8Bit());
         qputenv("XDG_CONFIG_HOME", m_folder.filePath("config").toLocal8Bit());

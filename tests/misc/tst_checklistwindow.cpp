@@ -3,6 +3,7 @@
 #include "checklistfile.h"
 #include "checklistfiledialog.h"
 #include "checklisttree.h"
+#include "checklisttesting.h"
 #include "checklistwindow.h"
 #include "messagecatcher.h"
 #include "testmain.h"
@@ -37,47 +38,14 @@ namespace {
             return false;                                                                          \
     } while (false)
 
-QByteArray readBytes(const QString &path)
+using ChecklistTesting::readBytes;
+using ChecklistTesting::writeBytes;
+using ChecklistTesting::kWeek;
+
+// The shared window with the ways these tests work its tree.
+struct Window : ChecklistTesting::Window
 {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
-}
-
-const QByteArray kWeek("3\r\n"
-                       "\"K0\",\"Week\",\"Part\",\"\",#TRUE#\r\n"
-                       "\"K1\",\"Shop\",\"True\",\"K0\",#FALSE#\r\n"
-                       "\"K2\",\"Cook\",\"False\",\"K0\",#FALSE#\r\n");
-
-// One checklist window, shown and activated as the main window would.
-struct Window
-{
-    explicit Window(const QString &fileName = QString())
-    {
-        if (!fileName.isEmpty())
-            form->SetFileName(fileName);
-        form->SetWindowType(33);
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-        form->Activated();
-        tree = form->findChild<QTreeWidget *>(QStringLiteral("tvwTasks"));
-    }
-
-    QPushButton *button(const char *name) const
-    {
-        return form->findChild<QPushButton *>(QLatin1String(name));
-    }
-
-    QTreeWidgetItem *task(const QString &text) const
-    {
-        const auto found = tree->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
-        return found.isEmpty() ? nullptr : found.first();
-    }
+    using ChecklistTesting::Window::Window;
 
     // Adds a sub-task under `parent` through "Add", answered by `catcher`
     // when one is already there.
@@ -171,16 +139,6 @@ struct Window
                             Qt::ControlModifier);
         }
     }
-
-    // Ticks a task from the keyboard.
-    void tick(QTreeWidgetItem *item) const
-    {
-        tree->setCurrentItem(item);
-        QTest::keyClick(tree, Qt::Key_Space);
-    }
-
-    std::unique_ptr<ChecklistWindow> form = std::make_unique<ChecklistWindow>();
-    QTreeWidget *tree = nullptr;
 };
 
 } // namespace

@@ -4,6 +4,7 @@
 // given: with /proc remembered, that hung on /proc/kmsg. The checklist's
 // dialogs never list a remembered folder. This class runs in a process of its
 // own, whose first file dialog is the test's.
+#include "filebytes.h"
 #include "checklistwindow.h"
 #include "messagecatcher.h"
 #include "testmain.h"
@@ -32,11 +33,7 @@ QTemporaryDir &home()
     return folder;
 }
 
-bool writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
-}
+using FileBytes::writeBytes;
 
 // Counts what is opened or read in one folder, the folder itself included.
 class OpenWatch

@@ -1,6 +1,7 @@
 // Where the user's layout file is read from and saved to: beside the program
 // when that works, else in the user's data folder; the newer copy is read, so
 // the next start gets what the last save wrote.
+#include "filebytes.h"
 #include "contentsfile.h"
 #include "filefaults.h"
 #include "layoutfile.h"
@@ -38,11 +39,7 @@ void writeBytes(const QString &path, const QByteArray &bytes)
     f.write(bytes);
 }
 
-QByteArray readBytes(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using FileBytes::readBytes;
 
 // Sets the time of a file's last change, `seconds` before now.
 // Files aged from one moment are exactly as old when their ages are equal.

@@ -1,6 +1,7 @@
 // Reopening the windows of a layout at start-up and on "Reload layout": each
 // frame stands with its caption and the last one is active, and a layout of
 // more windows than are reopened at once says how many were left closed.
+#include "layouttesting.h"
 #include "mainwindow.h"
 #include "messagecatcher.h"
 #include "programfolder.h"
@@ -66,11 +67,8 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_folder.isValid());
-        ProgramFolder::SetPath(m_folder.path());
-        const auto user = UserName::Current();
-        QVERIFY(user);
-        m_layoutPath = m_folder.filePath(*user + u".kxl"_s);
-        ToolAreas::RegisterAll();
+        m_layoutPath = LayoutTesting::UseProgramFolder(m_folder.path());
+        QVERIFY(!m_layoutPath.isEmpty());
     }
 
     void cleanup() { m_main.reset(); }

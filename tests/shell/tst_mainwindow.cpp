@@ -1,3 +1,4 @@
+#include "filebytes.h"
 #include "aboutdialog.h"
 #include "catalogue.h"
 #include "contentsfile.h"
@@ -93,11 +94,7 @@ QAction *action(MainWindow *main, const char *name)
     return main->findChild<QAction *>(QLatin1String(name));
 }
 
-QByteArray readBytes(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using FileBytes::readBytes;
 
 void writeBytes(const QString &path, const QByteArray &bytes)
 {

@@ -1,6 +1,7 @@
 // Windows remember what they hold: typed into, saved with "Save Layout" and
 // read back by a new start, every window shows what it showed; a contents
 // file that is missing, damaged or not the layout's own opens them empty.
+#include "filebytes.h"
 #include "contentsfile.h"
 #include "mainwindow.h"
 #include "messagecatcher.h"
@@ -40,11 +41,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QByteArray readBytes(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using FileBytes::readBytes;
 
 void writeBytes(const QString &path, const QByteArray &bytes)
 {

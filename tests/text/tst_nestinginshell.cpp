@@ -1,5 +1,7 @@
 // The nesting tool inside the real main window, with definitions that fail:
 // reopened by the layout while the program starts, and opened from the tree.
+#include "filebytes.h"
+#include "layouttesting.h"
 #include "mainwindow.h"
 #include "messagecatcher.h"
 #include "nestingwindow.h"
@@ -23,11 +25,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-bool writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
-}
+using FileBytes::writeBytes;
 
 // Notes, as each message box comes up, whether the main window stood on the
 // screen by then with every tool window in it shown.
@@ -95,11 +93,8 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_folder.isValid());
-        ProgramFolder::SetPath(m_folder.path());
-        const auto user = UserName::Current();
-        QVERIFY(user);
-        m_layoutPath = m_folder.filePath(*user + u".kxl"_s);
-        ToolAreas::RegisterAll();
+        m_layoutPath = LayoutTesting::UseProgramFolder(m_folder.path());
+        QVERIFY(!m_layoutPath.isEmpty());
     }
 
     void init()
