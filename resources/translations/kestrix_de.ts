@@ -1191,6 +1191,10 @@ dem Werkzeugbaum, sobald das Layout wiederhergestellt ist
         <source>The layout lists %1 windows more than Kestrix reopens at once (%2); they were left closed. &quot;Save Layout&quot; keeps only the windows that are open.</source>
         <translation>Das Layout nennt %1 Fenster mehr, als Kestrix auf einmal wieder öffnet (%2); sie blieben geschlossen. „Layout speichern“ behält nur die offenen Fenster.</translation>
     </message>
+    <message>
+        <source>The layout lists 1 window more than Kestrix reopens at once (%1); it was left closed. &quot;Save Layout&quot; keeps only the windows that are open.</source>
+        <translation>Das Layout nennt 1 Fenster mehr, als Kestrix auf einmal wieder öffnet (%1); es blieb geschlossen. „Layout speichern“ behält nur die offenen Fenster.</translation>
+    </message>
 </context>
 <context>
     <name>MassUnits</name>

@@ -429,13 +429,16 @@ std::unique_ptr<UserLayout> MainWindow::ReadLayout()
     if (leftClosed > 0) {
         // Said over the shown main window, once start-up is done.
         QTimer::singleShot(0, this, [this, leftClosed] {
-            ToolUi::ShowMessage(
-                this,
-                tr("The layout lists %1 windows more than Kestrix reopens at once (%2); they were "
-                   "left closed. \"Save Layout\" keeps only the windows that are open.")
-                    .arg(leftClosed)
-                    .arg(MaxReopenedWindows),
-                QMessageBox::Information, QMessageBox::Ok);
+            const QString message =
+                leftClosed == 1
+                    ? tr("The layout lists 1 window more than Kestrix reopens at once (%1); it was "
+                         "left closed. \"Save Layout\" keeps only the windows that are open.")
+                          .arg(MaxReopenedWindows)
+                    : tr("The layout lists %1 windows more than Kestrix reopens at once (%2); they "
+                         "were left closed. \"Save Layout\" keeps only the windows that are open.")
+                          .arg(leftClosed)
+                          .arg(MaxReopenedWindows);
+            ToolUi::ShowMessage(this, message, QMessageBox::Information, QMessageBox::Ok);
         });
     }
     return layout;

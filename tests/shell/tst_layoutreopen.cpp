@@ -122,13 +122,23 @@ void LayoutReopenTest::framesStandWithTheirCaptions()
 void LayoutReopenTest::moreWindowsThanReopenedAreLeftClosed_data()
 {
     QTest::addColumn<int>("extra");
-    QTest::newRow("as many as are reopened") << 0;
-    QTest::newRow("three more") << 3;
+    QTest::addColumn<QString>("said");
+    const QString max = QString::number(MainWindow::MaxReopenedWindows);
+    QTest::newRow("as many as are reopened") << 0 << QString();
+    QTest::newRow("one more")
+        << 1
+        << u"The layout lists 1 window more than Kestrix reopens at once (%1); it was left "
+           u"closed. \"Save Layout\" keeps only the windows that are open."_s.arg(max);
+    QTest::newRow("three more")
+        << 3
+        << u"The layout lists 3 windows more than Kestrix reopens at once (%1); they were left "
+           u"closed. \"Save Layout\" keeps only the windows that are open."_s.arg(max);
 }
 
 void LayoutReopenTest::moreWindowsThanReopenedAreLeftClosed()
 {
     QFETCH(int, extra);
+    QFETCH(QString, said);
     // Records of no window type count for nothing, wherever they stand.
     QList<int> types{99};
     for (int i = 0; i < MainWindow::MaxReopenedWindows + extra; ++i)
@@ -148,10 +158,7 @@ void LayoutReopenTest::moreWindowsThanReopenedAreLeftClosed()
     QTRY_COMPARE(catcher.seen.size(), 1);
     QCOMPARE(catcher.seen[0].title, u"Kestrix"_s);
     QCOMPARE(catcher.seen[0].icon, QMessageBox::Information);
-    QCOMPARE(catcher.seen[0].text,
-             u"The layout lists 3 windows more than Kestrix reopens at once (%1); they were left "
-             u"closed. \"Save Layout\" keeps only the windows that are open."_s
-                 .arg(MainWindow::MaxReopenedWindows));
+    QCOMPARE(catcher.seen[0].text, said);
     // The records stay in the layout until the next "Save Layout".
     QCOMPARE(m_main->Setup()->Windows().size(), types.size());
     trigger("mnuLayoutSave");
