@@ -38,6 +38,8 @@ QStringList shownLeaves(QTreeWidget *tree)
 
 } // namespace
 
+using namespace Qt::StringLiterals;
+
 class ToolFinderTest : public QObject
 {
     Q_OBJECT
@@ -73,6 +75,9 @@ private slots:
         QTest::newRow("any case") << "TEMP" << "Temperature" << "Unit Conversions" << true;
         QTest::newRow("accents typed") << "Témpérature" << "Temperature" << "Unit Conversions" << true;
         QTest::newRow("accents in caption") << "creme" << "Crème" << "Cooking" << true;
+        QTest::newRow("ss for sharp s") << "gross" << u"Großbuchstaben"_s << "Text" << true;
+        QTest::newRow("sharp s for ss") << u"groß"_s << "Grossbuchstaben" << "Text" << true;
+        QTest::newRow("capital sharp s") << u"GROẞ"_s << u"Großbuchstaben"_s << "Text" << true;
         QTest::newRow("word from the branch") << "code rev" << "Reverse Character" << "Codes" << true;
         QTest::newRow("every word needed") << "text rev q" << "Reverse" << "Text" << false;
         QTest::newRow("words in any order") << "case upper" << "Upper Case" << "Text" << true;

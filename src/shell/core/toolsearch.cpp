@@ -17,7 +17,9 @@ QString Fold(const QString &text)
             continue;
         folded += c;
     }
-    return folded.toCaseFolded();
+    // Qt folds one character to one; German readers write ß as ss as well,
+    // so "gross" finds "Großbuchstaben".
+    return folded.toCaseFolded().replace(QChar(0x00DF), QStringLiteral("ss"));
 }
 
 QStringList Words(const QString &typed)
