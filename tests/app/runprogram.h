@@ -143,4 +143,18 @@ inline QByteArray printed(const QStringList &results, bool endsWithBreak = false
     return endsWithBreak ? out : out + '\n';
 }
 
+// Rows whose window shows an empty result say so in their name.
+inline bool emptyExpected() { return QByteArray(QTest::currentDataTag()).endsWith("(nothing)"); }
+
+// The tool's caption in the tree, as "kestrix run" takes it.
+inline QString caption(ToolType type)
+{
+    return QString::fromUtf8(Catalogue::ToolOf(TypeNumber(type))->treeCaption);
+}
+
+inline QLineEdit *line(ToolWindow *window, const QString &name)
+{
+    return window->findChild<QLineEdit *>(name);
+}
+
 } // namespace RunProgram

@@ -15,16 +15,6 @@
 using namespace Qt::StringLiterals;
 using namespace RunProgram;
 
-namespace {
-
-bool emptyExpected() { return QByteArray(QTest::currentDataTag()).endsWith("(nothing)"); }
-
-QString caption(ToolType type) { return QString::fromUtf8(Catalogue::ToolOf(TypeNumber(type))->treeCaption); }
-
-QLineEdit *line(ToolWindow *window, const QString &name) { return window->findChild<QLineEdit *>(name); }
-
-} // namespace
-
 class RunNumberWindowsTest : public QObject
 {
     Q_OBJECT

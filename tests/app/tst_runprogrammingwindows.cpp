@@ -20,8 +20,6 @@ using namespace RunProgram;
 
 namespace {
 
-QLineEdit *line(ToolWindow *window, const QString &name) { return window->findChild<QLineEdit *>(name); }
-
 // A scroll bar moved to a value with its keys: a page (16) at a time, then
 // single steps with the arrow that steps up (scroll bars of some styles
 // step the other way).

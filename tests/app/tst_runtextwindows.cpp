@@ -16,9 +16,6 @@ using namespace RunProgram;
 
 namespace {
 
-// Rows whose window shows an empty result say so in their name.
-bool emptyExpected() { return QByteArray(QTest::currentDataTag()).endsWith("(nothing)"); }
-
 QString repeated(const QString &text, qsizetype length)
 {
     QString out = text.repeated(length / text.size() + 1);
