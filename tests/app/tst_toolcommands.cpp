@@ -10,6 +10,7 @@
 #include "toolfactory.h"
 #include "toolwindow.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 #include <memory>
@@ -131,8 +132,16 @@ private slots:
             QVERIFY2(example.exitCode == 0, qPrintable(caption + u": "_s + QString::fromUtf8(example.err)));
             const QString answer = example.text().trimmed();
             QVERIFY(!answer.isEmpty());
-            const QString firstLine = answer.section(u'\n', 0, 0);
-            QVERIFY2(help.text().contains(u"\n  "_s + firstLine), qPrintable(help.text()));
+            QString firstLine = u"\n  "_s + answer.section(u'\n', 0, 0);
+            QString shown = help.text();
+            if (command.type == ToolType::TimeUntil) {
+                // The help and the example run a moment apart, and the answer
+                // counts down with the clock: only its numbers may differ.
+                static const QRegularExpression number(u"[0-9]+"_s);
+                firstLine.replace(number, u"#"_s);
+                shown.replace(number, u"#"_s);
+            }
+            QVERIFY2(shown.contains(firstLine), qPrintable(help.text()));
         }
     }
 };
